@@ -18,6 +18,8 @@ constexpr StoredSetting kStored[] = {
     {"Max Interval", &Settings::maxInterval, 0, 3000, 1000, false},
     {"Primary solution", &Settings::primarySolution, 0, 1, 0, false},
     {"Min Step", &Settings::minStep, 0, 1, 0, false},
+    {"Letter Keys Outer", &Settings::letterKeysTurnOuter, 0, 1, 0, true},
+    {"Turn Sound", &Settings::turnSound, 0, 1, 1, true},
 };
 
 }  // namespace

@@ -82,3 +82,23 @@ TEST(ShareLink, ReadsOnlyWellFormedLinks) {
 }
 
 }  // namespace
+
+#include "sharing/LogStart.h"
+
+namespace {
+
+TEST(LogStart, UndoesThePlayedMovesOnly) {
+  const std::vector<std::string> log{"R", "??", "NU'", "F2", "x", "MR"};
+  for (int order : {3, 5}) {
+    for (int played = 0; played <= static_cast<int>(log.size()); ++played) {
+      model::WCube start(model::WCube::Scratch{}, order);
+      model::ApplyCommand(start, "B", 0, 0, 0);
+      model::WCube now = start;
+      for (int i = 0; i < played; ++i) model::ApplyCommand(now, log[static_cast<std::size_t>(i)], 0, 0, 0);
+      EXPECT_EQ(sharing::CubeAtLogStart(order, now.ExportColours(), log, played), start.ExportColours())
+          << "order " << order << ", " << played << " played";
+    }
+  }
+}
+
+}  // namespace
