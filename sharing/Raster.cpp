@@ -7,6 +7,8 @@ namespace sharing {
 
 namespace {
 
+constexpr int kMaxCanvasSide = 3072;
+
 // Fills the pixels whose centres lie inside a convex polygon, row by row: a
 // row's span runs between the two edges it crosses.
 void FillConvex(std::vector<Rgb>& pixels, int width, int height, const std::vector<Point>& points, double scale,
@@ -42,7 +44,10 @@ void FillConvex(std::vector<Rgb>& pixels, int width, int height, const std::vect
 }  // namespace
 
 Image Rasterise(const Drawing& drawing, int supersample) {
-  const int s = std::max(1, supersample);
+  // Large pictures take fewer samples, so the working canvas stays within
+  // kMaxCanvasSide on each side (some 28 MB) whatever the size asked for.
+  const int side = std::max({drawing.width, drawing.height, 1});
+  const int s = std::clamp(kMaxCanvasSide / side, 1, std::max(1, supersample));
   const int bigWidth = drawing.width * s, bigHeight = drawing.height * s;
   std::vector<Rgb> big(static_cast<std::size_t>(bigWidth) * static_cast<std::size_t>(bigHeight), drawing.background);
   for (const Polygon& polygon : drawing.polygons) {

@@ -1,6 +1,7 @@
 #pragma once
 // Drawings turned into pixels: each polygon filled at `supersample`² samples
-// per pixel and averaged, so edges come out smooth.
+// per pixel and averaged, so edges come out smooth. Pictures over 1024 pixels
+// take fewer samples (and those over 3072 one), to bound the memory used.
 #include <cstdint>
 #include <vector>
 

@@ -86,19 +86,11 @@ std::optional<std::string> Unescape(const std::string& text) {
 
 }  // namespace
 
-std::optional<std::string> SetupMoves(int order, const std::string& facelets) {
-  if (order < model::kMinOrder || order > model::kMaxOrder ||
-      facelets.size() != static_cast<std::size_t>(6 * order * order)) {
-    return std::nullopt;
-  }
-  model::WCube solved(model::WCube::Scratch{}, order);
-  if (solved.ExportColours() == facelets) return std::string();
-  const auto solution = Solution(order, facelets);
-  if (!solution) return std::nullopt;
-  const auto blocks = model::ReadStandardText(order, model::ToStandardText(order, *solution));
+std::optional<std::string> SetupFromSolution(int order, const std::string& facelets, const std::string& solution) {
+  const auto blocks = model::ReadStandardText(order, solution);
   if (!blocks) return std::nullopt;
   const auto undo = Inverse(*blocks);
-  // The solver may finish in any orientation of the whole cube: the setup
+  // The solution may finish in any orientation of the whole cube: the setup
   // starts with the whole-cube turn that reaches that orientation.
   static const std::array<const char*, 6> kTops{"", "x", "x2", "x'", "z", "z'"};
   static const std::array<const char*, 4> kSpins{"", "y", "y2", "y'"};
@@ -117,6 +109,18 @@ std::optional<std::string> SetupMoves(int order, const std::string& facelets) {
     }
   }
   return std::nullopt;
+}
+
+std::optional<std::string> SetupMoves(int order, const std::string& facelets) {
+  if (order < model::kMinOrder || order > model::kMaxOrder ||
+      facelets.size() != static_cast<std::size_t>(6 * order * order)) {
+    return std::nullopt;
+  }
+  model::WCube solved(model::WCube::Scratch{}, order);
+  if (solved.ExportColours() == facelets) return std::string();
+  const auto solution = Solution(order, facelets);
+  if (!solution) return std::nullopt;
+  return SetupFromSolution(order, facelets, model::ToStandardText(order, *solution));
 }
 
 std::string AlgCubingLink(int order, const std::string& setup, const std::string& alg) {

@@ -14,6 +14,11 @@ namespace sharing {
 // seconds for the big orders (it solves the cube and turns the answer round).
 std::optional<std::string> SetupMoves(int order, const std::string& facelets);
 
+// The same from standard moves known to solve the cube (in any orientation of
+// the whole cube): they are undone, after the whole-cube turn they end in.
+// Checked; nothing when they do not solve the cube.
+std::optional<std::string> SetupFromSolution(int order, const std::string& facelets, const std::string& solution);
+
 // https://alg.cubing.net/?puzzle=NxNxN&setup=...&alg=... with the page's own
 // escapes ('_' for a space, '-' for a prime).
 std::string AlgCubingLink(int order, const std::string& setup, const std::string& alg);

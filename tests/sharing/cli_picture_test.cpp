@@ -93,4 +93,27 @@ TEST_F(CliPicture, ApplyLinkComesAfterStandardAndReplays) {
   EXPECT_EQ(RunCliArgs({"apply", "3", "R"}).out.find("link:"), std::string::npos);
 }
 
+TEST_F(CliPicture, SolveLinkSetsUpTheCubeAndSolvesIt) {
+  for (const char* route : {"nxn", "beginner"}) {
+    model::WCube start(model::WCube::Scratch{}, 3);
+    ApplyStandard(start, "R U2 F' L D B2 R'");
+    const auto run = RunCliArgs({"solve", route, "--link", start.ExportColours()});
+    ASSERT_EQ(run.status, 0) << route << ": " << run.out;
+    const auto linkAt = run.out.find("link: ");
+    ASSERT_NE(linkAt, std::string::npos) << run.out;
+    EXPECT_LT(run.out.find("standard: "), linkAt);
+    const auto shared = sharing::ReadAlgCubingLink(run.out.substr(linkAt + 6, run.out.find('\n', linkAt) - linkAt - 6));
+    ASSERT_TRUE(shared);
+    model::WCube cube(model::WCube::Scratch{}, 3);
+    ApplyStandard(cube, shared->setup);
+    EXPECT_EQ(cube.ExportColours(), start.ExportColours()) << route;
+    ApplyStandard(cube, shared->alg);
+    // Solved, perhaps turned as a whole: every face one colour.
+    const std::string end = cube.ExportColours();
+    for (int face = 0; face < 6; ++face)
+      EXPECT_EQ(end.substr(static_cast<std::size_t>(face * 9), 9), std::string(9, end[static_cast<std::size_t>(face * 9)]))
+          << route << ": " << end;
+  }
+}
+
 }  // namespace
