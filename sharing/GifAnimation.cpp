@@ -18,6 +18,8 @@ constexpr int kStartPause = 100;  // centiseconds shown on the first frame
 constexpr int kEndPause = 150;    // on the last
 constexpr int kTurnTime = 36;     // centiseconds one turn takes
 constexpr int kSupersample = 2;
+// The palette index a frame after the first uses for "as before" (transparent).
+constexpr GifPixelType kUnchanged = 255;
 
 // Every colour a frame can hold: the picture's own colours and, for the
 // smoothed edges between two of them, three blends of each pair.
@@ -73,7 +75,7 @@ class GifWriter {
     gif_ = EGifOpen(&bytes_, WriteToVector, &error);
     if (!gif_) return;
     std::array<GifColorType, 256> table{};
-    for (std::size_t i = 0; i < colours.size() && i < table.size(); ++i) {
+    for (std::size_t i = 0; i < colours.size() && i < kUnchanged; ++i) {
       table[i] = GifColorType{colours[i].r, colours[i].g, colours[i].b};
     }
     ColorMapObject* map = GifMakeMapObject(256, table.data());
@@ -90,12 +92,14 @@ class GifWriter {
     if (gif_) EGifCloseFile(gif_, nullptr);
   }
 
-  // Writes the part of the frame that differs from the one before.
+  // Writes the part of the frame that differs from the one before; inside
+  // it, unchanged pixels are transparent, which compresses into long runs.
   void Frame(const std::vector<std::uint8_t>& pixels, int delay) {
     if (!ok_) return;
     int left = 0, top = 0, right = width_ - 1, bottom = height_ - 1;
-    if (!previous_.empty()) ChangedRectangle(pixels, left, top, right, bottom);
-    GraphicsControlBlock control{DISPOSE_DO_NOT, false, delay, NO_TRANSPARENT_COLOR};
+    const bool delta = !previous_.empty();
+    if (delta) ChangedRectangle(pixels, left, top, right, bottom);
+    GraphicsControlBlock control{DISPOSE_DO_NOT, false, delay, delta ? kUnchanged : NO_TRANSPARENT_COLOR};
     GifByteType extension[4];
     EGifGCBToExtension(&control, extension);
     ok_ = EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK &&
@@ -103,6 +107,12 @@ class GifWriter {
     std::vector<GifPixelType> line;
     for (int y = top; ok_ && y <= bottom; ++y) {
       line.assign(pixels.begin() + y * width_ + left, pixels.begin() + y * width_ + right + 1);
+      if (delta) {
+        for (int x = left; x <= right; ++x) {
+          const std::size_t i = static_cast<std::size_t>(y * width_ + x);
+          if (pixels[i] == previous_[i]) line[static_cast<std::size_t>(x - left)] = kUnchanged;
+        }
+      }
       ok_ = EGifPutLine(gif_, line.data(), static_cast<int>(line.size())) == GIF_OK;
     }
     previous_ = pixels;

@@ -50,9 +50,14 @@ std::optional<DecodedGif> DecodeGif(const std::vector<std::uint8_t>& bytes) {
     const SavedImage& frame = gif->SavedImages[i];
     const GifImageDesc& d = frame.ImageDesc;
     const ColorMapObject* map = d.ColorMap ? d.ColorMap : gif->SColorMap;
+    GraphicsControlBlock control{};
+    control.TransparentColor = NO_TRANSPARENT_COLOR;
+    DGifSavedExtensionToGCB(gif, i, &control);
     for (int y = 0; y < d.Height; ++y) {
       for (int x = 0; x < d.Width; ++x) {
-        const GifColorType c = map->Colors[frame.RasterBits[y * d.Width + x]];
+        const int index = frame.RasterBits[y * d.Width + x];
+        if (index == control.TransparentColor) continue;  // shows the frame before
+        const GifColorType c = map->Colors[index];
         const std::size_t at = (static_cast<std::size_t>(d.Top + y) * static_cast<std::size_t>(canvas.width) +
                                 static_cast<std::size_t>(d.Left + x)) * 3;
         canvas.rgb[at] = c.Red;
@@ -60,8 +65,6 @@ std::optional<DecodedGif> DecodeGif(const std::vector<std::uint8_t>& bytes) {
         canvas.rgb[at + 2] = c.Blue;
       }
     }
-    GraphicsControlBlock control{};
-    DGifSavedExtensionToGCB(gif, i, &control);
     decoded.frames.push_back(canvas);
     decoded.delays.push_back(control.DelayTime);
   }
