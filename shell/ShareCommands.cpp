@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
 
 #include "model/StandardNotation.h"
@@ -35,8 +37,25 @@ sharing::FaceColours UserColours() {
   return colours;
 }
 
+// The save dialog confirms replacing the name typed; a name without a
+// picture's extension gets the chosen filter's, and replacing that file is
+// confirmed here.
 QString AskSavePath(QWidget* parent, const QString& caption, const QString& filter) {
-  return QFileDialog::getSaveFileName(parent, caption, QString(), filter);
+  QString chosenFilter;
+  QString path = QFileDialog::getSaveFileName(parent, caption, QString(), filter, &chosenFilter);
+  if (path.isEmpty() || sharing::KindOfName(path.toStdString()) != sharing::PictureKind::kNone) return path;
+  for (const char* extension : {".png", ".svg", ".gif"}) {
+    if (chosenFilter.contains(QLatin1String(extension))) {
+      path += QLatin1String(extension);
+      break;
+    }
+  }
+  if (QFileInfo::exists(path) &&
+      QMessageBox::question(parent, ApplicationTitle(), QObject::tr("“%1”已存在。要替换它吗？").arg(path)) !=
+          QMessageBox::Yes) {
+    return QString();
+  }
+  return path;
 }
 
 QString SaveMessage(sharing::SaveResult result, const QString& path) {
@@ -46,12 +65,6 @@ QString SaveMessage(sharing::SaveResult result, const QString& path) {
     case sharing::SaveResult::kNotRegular: return QObject::tr("“%1”不是普通文件，不能写入。").arg(path);
     default: return QObject::tr("无法写入“%1”。").arg(path);
   }
-}
-
-// A name without an extension gets the one of the chosen kind.
-QString WithExtension(QString path, const char* extension) {
-  if (sharing::KindOfName(path.toStdString()) == sharing::PictureKind::kNone) path += extension;
-  return path;
 }
 
 }  // namespace
@@ -96,14 +109,14 @@ void ShareCommands::Tell(const QString& text) const {
 void ShareCommands::ExportImage() {
   ShareExportDlg dialog(ShareExportDlg::Kind::kPicture, window_);
   if (dialog.exec() != QDialog::Accepted) return;
-  QString path = chooseSavePath(tr("导出图片"), tr("PNG 图片 (*.png);;SVG 图片 (*.svg)"));
+  const QString path = chooseSavePath(tr("导出图片"), tr("PNG 图片 (*.png);;SVG 图片 (*.svg)"));
   if (path.isEmpty()) return;
-  path = WithExtension(path, ".png");
   const model::WCube& cube = view_.Cube();
   const auto colours = dialog.StandardColours() ? sharing::StandardScheme() : UserColours();
   const auto drawing =
       sharing::DrawCube(cube.Order(), cube.ExportColours(), dialog.View(), dialog.PictureSize(), colours);
   std::vector<std::uint8_t> bytes;
+  // A name of any other kind gets a PNG picture.
   if (sharing::KindOfName(path.toStdString()) == sharing::PictureKind::kSvg) {
     const std::string svg = sharing::ToSvg(drawing);
     bytes.assign(svg.begin(), svg.end());
@@ -142,9 +155,8 @@ void ShareCommands::ExportAnimation() {
              .arg(dialog.PictureSize()));
     return;
   }
-  QString path = chooseSavePath(tr("导出动画"), tr("GIF 动画 (*.gif)"));
+  const QString path = chooseSavePath(tr("导出动画"), tr("GIF 动画 (*.gif)"));
   if (path.isEmpty()) return;
-  path = WithExtension(path, ".gif");
 
   auto job = std::make_shared<AnimationJob>();
   job->plan = std::move(*plan);

@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "sharing/GifAnimation.h"
 #include "shell/AppIcon.h"

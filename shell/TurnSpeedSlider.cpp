@@ -1,6 +1,7 @@
 #include "shell/TurnSpeedSlider.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 

@@ -15,6 +15,10 @@
         <source>无法写入“%1”。</source>
         <translation>“%1” could not be written.</translation>
     </message>
+    <message>
+        <source>“%1”已存在。要替换它吗？</source>
+        <translation>“%1” already exists. Do you want to replace it?</translation>
+    </message>
 </context>
 <context>
     <name>appinfo</name>
@@ -815,7 +819,7 @@ A virtual cube needs no colours: solve it directly.</translation>
     </message>
     <message>
         <source>无法生成分享链接：当前魔方的颜色不能由还原的魔方转出。</source>
-        <translation>No share link: the current cube's colours cannot be reached by turning a solved cube.</translation>
+        <translation>No share link: the current cube&apos;s colours cannot be reached by turning a solved cube.</translation>
     </message>
     <message>
         <source>分享链接已复制到剪贴板</source>
@@ -842,7 +846,7 @@ A virtual cube needs no colours: solve it directly.</translation>
     </message>
     <message>
         <source>顶层图（顶面和顶层侧面）</source>
-        <translation>Top view (U face and the top layer's sides)</translation>
+        <translation>Top view (U face and the top layer&apos;s sides)</translation>
     </message>
     <message>
         <source>视图</source>
