@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 
 #include "PictureDecode.h"
@@ -150,15 +149,20 @@ TEST(CubePicture, PngAndSvgHoldTheSameDrawing) {
 
   const std::string svg = sharing::ToSvg(drawing);
   sharing::Drawing fromSvg{240, 240, sharing::kBackgroundColour, {}};
-  const std::regex polygon(R"re(<polygon points="([^"]*)" fill="#([0-9a-f]{6})"/>)re");
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), polygon); it != std::sregex_iterator(); ++it) {
+  // Each polygon line: <polygon points="x,y x,y ..." fill="#rrggbb"/>
+  std::istringstream lines(svg);
+  for (std::string line; std::getline(lines, line);) {
+    const std::string pointsKey = "<polygon points=\"", fillKey = "\" fill=\"#";
+    if (line.rfind(pointsKey, 0) != 0) continue;
+    const auto fillAt = line.find(fillKey);
+    ASSERT_NE(fillAt, std::string::npos) << line;
     sharing::Polygon p;
-    std::istringstream points((*it)[1].str());
+    std::istringstream points(line.substr(pointsKey.size(), fillAt - pointsKey.size()));
     for (std::string pair; points >> pair;) {
       const auto comma = pair.find(',');
       p.points.push_back({std::stod(pair.substr(0, comma)), std::stod(pair.substr(comma + 1))});
     }
-    const auto hex = std::stoul((*it)[2].str(), nullptr, 16);
+    const auto hex = std::stoul(line.substr(fillAt + fillKey.size(), 6), nullptr, 16);
     p.colour = {static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8), static_cast<std::uint8_t>(hex)};
     fromSvg.polygons.push_back(p);
   }
