@@ -132,6 +132,7 @@ std::optional<SolveOutcome> DirectOutcome(const std::string& facelets, Route rou
 // A loaded result is played on a copy of the cube first; one that does not
 // solve it is refused with the colour message, and neither cube nor log moves.
 SolveOutcome Checked(const std::string& facelets, SolveOutcome out) {
+  out.order = OrderOfFacelets(facelets);
   if (out.status != Status::kLoaded) return out;
   if (model::SolvesCube(facelets, AllCubeTurns(out), FinalCells(out))) return out;
   return Refused(kMsgCannotSolve);
@@ -191,8 +192,8 @@ SolveOutcome RunAdvanced(const std::string& facelets, const SolveOptions& option
 
 Cells FinalCells(const SolveOutcome& outcome) {
   Cells cells = outcome.cells;
-  if (outcome.relabelX2) RelabelX2(cells);
-  for (const auto& turn : outcome.logTurns) RotateLogCells(cells, turn);
+  if (outcome.relabelX2) RelabelX2(cells, outcome.order);
+  for (const auto& turn : outcome.logTurns) RotateLogCells(cells, turn, outcome.order);
   return cells;
 }
 

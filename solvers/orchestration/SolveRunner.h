@@ -32,6 +32,7 @@ struct SolveOutcome {
   Cells cells;              // as LoadSolution loads them: "??", moves, "@@"
   bool relabelX2 = false;   // RelabelX2 the log right after loading
   Turns logTurns;           // then these turns of log and cube, in order
+  int order = 0;            // the cube's: the log's re-lettering depends on it
 };
 
 // "初级解法" and "高级解法". The advanced solve of even orders advances the counter.
