@@ -5,6 +5,7 @@
 #include "cli/SolveOutcomeOutput.h"
 #include "cli/SolveRoute.h"
 #include "model/LogRelabel.h"
+#include "solvers/orchestration/SolveMessages.h"
 #include "solvers/petrus/PetrusRoute.h"
 
 namespace cli {
@@ -22,7 +23,7 @@ int RunPetrus(const Args& args) {
     return PrintCheckedSolution(facelets, {}, *direct);
   const petrus::RouteResult result = petrus::SolveFacelets(facelets);
   if (result.code != 0) {
-    std::cerr << petrus::RouteMessage(result.code) << "\n";
+    std::cerr << orchestration::MessageForPetrus(result.code) << "\n";
     return kExitBadInput;
   }
   // The cube turns to the solver's frame; the moves are re-lettered with it.

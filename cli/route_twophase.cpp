@@ -47,8 +47,6 @@ class PrintingWindow : public twophase::OutputWindow {
   std::optional<std::string> best_;
 };
 
-constexpr const char* kSolvedText = "魔方已经复原";
-
 // A time budget in seconds: a decimal number above 0 and at most a day.
 bool ParseSeconds(const std::string& text, double& seconds) {
   double value = 0;
@@ -82,7 +80,7 @@ bool TableFileMayBeUsed(const std::string& path) {
 // The solved cube's message, or the result turns and the moves.
 int PrintResult(const std::string& facelets, const std::vector<std::string>& moves) {
   if (moves.empty()) {
-    std::cout << kSolvedText << "\n";
+    std::cout << twophase::kAlreadySolvedText << "\n";
     return PrintCheckedSolution(facelets, {}, {});
   }
   const auto turns = twophase::ResultTurns(std::random_device{}());

@@ -92,7 +92,6 @@ SolveOutcome SolveNxN(int order, const std::string& facelets, int mode, NxNAnswe
   const std::string faces =
       input::ToSolverFaces(order, even ? input::TurnWholeX2(order, facelets) : facelets);
   answer = CallNxN(order, faces, mode);
-  if (!answer.built) return WithStatus(Status::kNotBuilt, "the N×N solver is not built in this version");
   if (answer.result < 0) return Refused(MessageForNxN(answer.result));
   SolveOutcome out = Loaded(SplitSolution(answer.text));
   out.relabelX2 = even;
@@ -101,8 +100,7 @@ SolveOutcome SolveNxN(int order, const std::string& facelets, int mode, NxNAnswe
 
 SolveOutcome SolvePetrus(const std::string& facelets) {
   const PetrusAnswer answer = CallPetrus(input::ToCentreCodes(facelets));
-  if (!answer.built) return WithStatus(Status::kNotBuilt, "the Petrus solver is not built in this version");
-  const std::string message = MessageForPetrus(answer.setFaceletsCode, answer.runCode);
+  const std::string message = MessageForPetrus(answer.code);
   if (!message.empty()) return Refused(message);
   SolveOutcome out = Loaded(SplitSolution(answer.text));
   out.logTurns = PetrusFrameTurns(answer.orientationCode);
@@ -161,7 +159,6 @@ SolveOutcome AdvancedUnchecked(const std::string& facelets, int order, const Sol
   if (route == Route::kPetrus) return SolvePetrus(facelets);
   if (route == Route::kCheck444ThenNxN) {
     const CheckAnswer check = CallCheck444(facelets);
-    if (!check.built) return WithStatus(Status::kNotBuilt, "the 4×4×4 check is not built in this version");
     if (check.code != 0) return Refused(MessageForCheck444(check.code));
   }
   NxNAnswer answer;

@@ -21,7 +21,6 @@ struct SolveOutcome {
     kLoaded,      // the solution is ready to load
     kRefused,     // message holds the Chinese text to show; nothing else changes
     kNotOffered,  // the command is disabled at this order
-    kNotBuilt,    // the solver of this route is not part of this build
     kBadInput,    // not a facelet text of order 2..7
   };
   Status status = Status::kBadInput;
