@@ -117,6 +117,10 @@ void CRubikView::ApplyProjectionCamera(bool projectionOn) {
 }
 
 void CRubikView::ApplyCommand(const std::string& token, int animate, int record, int sound) {
+  if (backlog_.Playing()) {
+    backlog_.Add({token, animate, record, sound, false});
+    return;
+  }
   model::ApplyCommand(cube_, token, animate, record, sound);
 }
 
@@ -197,6 +201,12 @@ void CRubikView::AnimateTurn(model::WCube& cube, std::span<model::WCubePiece* co
     }
     RedrawNow();
     if (cube.abortAnimation) return;
+    if (backlog_.Playing()) {
+      // Typed turns: the window answers between frames; a long backlog ends this turn now.
+      backlog_.Pump();
+      if (cube.abortAnimation) return;
+      if (backlog_.Hurry()) break;
+    }
     if (settings::gSettings.rotationDelay > 0) FrameWait(settings::gSettings.rotationDelay);
   }
   for (model::WCubePiece* p : pieces) {
@@ -281,14 +291,15 @@ void CRubikView::wheelEvent(QWheelEvent* event) {
 }
 
 void CRubikView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && backlog_.DropTyped()) return;
   const bool shift = event->modifiers() & Qt::ShiftModifier;
   const QString text = event->text();
   if (text.size() != 1 || text.at(0).unicode() < 0x20 || text.at(0).unicode() > 0x7E) {
     QWidget::keyPressEvent(event);
     return;
   }
-  ApplyCommand(model::TypedKeyToken(static_cast<char>(text.at(0).unicode()), shift), 1, 1, 1);
-  Redraw();
+  // Queued behind the turns still playing; the queue repaints after each turn.
+  backlog_.Add({model::TypedKeyToken(static_cast<char>(text.at(0).unicode()), shift), 1, 1, 1, true});
 }
 
 }  // namespace view
