@@ -309,6 +309,7 @@ void CMainFrame::CreateStatusBar() {
   bar->addWidget(hintPane_);
   bar->addWidget(counterPane_);
   bar->addWidget(messagePane_, 1);
+  if (!SettingsStoreUsable()) messagePane_->setText(SettingsStoreProblemText());
 }
 
 bool CMainFrame::event(QEvent* event) {
