@@ -37,6 +37,7 @@ static void PrintHelp(std::ostream& out) {
   for (const auto& c : commands) out << c.usage << "\n";
   for (const auto& r : cli::SolveRoutes()) out << r.usage << "\n";
   out << "rovan-cli --help\n    this text\n";
+  out << "\nExit status: 0 success; 1 failure (solve twophase: stopped before the first solution); 2 unusable input; 3 not built.\n";
 }
 
 int main(int argc, char** argv) {
