@@ -80,7 +80,7 @@ QString CRubikDoc::Title() const {
   return path_.isEmpty() ? ShellText(kUntitledName) : QFileInfo(path_).fileName();
 }
 
-QString CRubikDoc::AbsolutePath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+QString CRubikDoc::AbsolutePath(const QString& path) { return AbsolutePathOf(path); }
 
 void CRubikDoc::ReportError(const QString& text) {
   QMessageBox::warning(frame_, ApplicationTitle(), text);

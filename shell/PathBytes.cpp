@@ -1,5 +1,9 @@
 #include "shell/PathBytes.h"
 
+#include <QDir>
+#include <filesystem>
+#include <system_error>
+
 namespace shell {
 
 namespace {
@@ -81,6 +85,13 @@ std::string PathBytes(const QString& path) {
     }
   }
   return bytes;
+}
+
+QString AbsolutePathOf(const QString& path) {
+  if (path.startsWith('/')) return QDir::cleanPath(path);
+  std::error_code ec;
+  const std::string current = std::filesystem::current_path(ec).string();
+  return QDir::cleanPath((ec ? QDir::currentPath() : PathFromBytes(current)) + '/' + path);
 }
 
 QStringList CommandLineArguments(int argc, const char* const* argv) {

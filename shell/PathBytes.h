@@ -12,6 +12,10 @@ namespace shell {
 QString PathFromBytes(const std::string& bytes);
 std::string PathBytes(const QString& path);
 
+// The absolute, cleaned form of a path from PathFromBytes. (QFileInfo would
+// pass it through the locale's encoding and lose the escaped bytes.)
+QString AbsolutePathOf(const QString& path);
+
 // The program's arguments (argv after QApplication took its own), decoded as above.
 QStringList CommandLineArguments(int argc, const char* const* argv);
 

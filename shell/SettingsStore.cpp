@@ -51,7 +51,7 @@ bool SettingsStoreUsable() {
 }
 
 QString SettingsStoreProblemText() {
-  return QCoreApplication::translate("shell", "设置文件不是普通文件：本次使用默认设置，不保存设置。");
+  return QCoreApplication::translate("shell", "设置文件不是普通文件：使用默认设置，不保存");
 }
 
 void LoadSettings() {

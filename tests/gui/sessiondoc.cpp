@@ -437,12 +437,18 @@ class SessionDocTest : public QObject {
     const QString path = PathOf("plain.rvs");
     SaveAs(path);
     const Snapshot saved = Take();
-    const std::string raw = QFile::encodeName(dir_.path()).toStdString() + "/g\xff\xfe \xe9\xad\x94\xe6.rvs";
+    const std::string name = "g\xff\xfe \xe9\xad\x94\xe6.rvs";
+    const std::string raw = QFile::encodeName(dir_.path()).toStdString() + "/" + name;
     QCOMPARE(::rename(QFile::encodeName(path).constData(), raw.c_str()), 0);
     frame_->RunCommand(cmd::kFileNew);
     boxTexts_.clear();
-    const char* const argv[] = {"rovan", raw.c_str()};
-    QVERIFY(shell::ProcessShellCommand(*doc_, shell::CommandLineArguments(2, argv)));
+    // Named relative to the current folder, as typed in a shell.
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir_.path()));
+    const char* const argv[] = {"rovan", name.c_str()};
+    const bool opened = shell::ProcessShellCommand(*doc_, shell::CommandLineArguments(2, argv));
+    QDir::setCurrent(before);
+    QVERIFY(opened);
     QVERIFY(boxTexts_.isEmpty());
     QCOMPARE(Take().facelets, saved.facelets);
     QCOMPARE(shell::PathBytes(doc_->PathName()), raw);

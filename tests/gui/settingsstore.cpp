@@ -93,7 +93,7 @@ class SettingsStoreTest : public QObject {
     recent.Add("/tmp/a.rvs");  // saves
     shell::CRubikDoc doc;
     shell::CMainFrame frame(doc);
-    QCOMPARE(frame.MessagePane()->text(), QString("设置文件不是普通文件：本次使用默认设置，不保存设置。"));
+    QCOMPARE(frame.MessagePane()->text(), QString("设置文件不是普通文件：使用默认设置，不保存"));
     struct stat st {};
     QCOMPARE(::lstat(path.constData(), &st), 0);
     QVERIFY(S_ISFIFO(st.st_mode));
