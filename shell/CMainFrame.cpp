@@ -320,6 +320,7 @@ void CMainFrame::CreateStatusBar() {
   speedSlider_ = new TurnSpeedSlider(bar);
   bar->addPermanentWidget(speedSlider_);
   connect(share_, &ShareCommands::statusMessage, messagePane_, &QLabel::setText);
+  if (!SettingsStoreUsable()) messagePane_->setText(SettingsStoreProblemText());
 }
 
 bool CMainFrame::event(QEvent* event) {

@@ -496,6 +496,10 @@ A virtual cube needs no colours: solve it directly.</translation>
         <source>Rovan魔方</source>
         <translation>Rovan Cube</translation>
     </message>
+    <message>
+        <source>设置文件不是普通文件：使用默认设置，不保存</source>
+        <translation>Settings file is not a regular file: defaults used, nothing saved</translation>
+    </message>
 </context>
 <context>
     <name>shell::CAboutDlg</name>

@@ -118,6 +118,10 @@ void CRubikView::ApplyProjectionCamera(bool projectionOn) {
 }
 
 void CRubikView::ApplyCommand(const std::string& token, int animate, int record, int sound) {
+  if (backlog_.Playing()) {
+    backlog_.Add({token, animate, record, sound, false});
+    return;
+  }
   model::ApplyCommand(cube_, token, animate, record, sound);
 }
 
@@ -198,6 +202,12 @@ void CRubikView::AnimateTurn(model::WCube& cube, std::span<model::WCubePiece* co
     }
     RedrawNow();
     if (cube.abortAnimation) return;
+    if (backlog_.Playing()) {
+      // Typed turns: the window answers between frames; a long backlog ends this turn now.
+      backlog_.Pump();
+      if (cube.abortAnimation) return;
+      if (backlog_.Hurry()) break;
+    }
     if (settings::gSettings.rotationDelay > 0) FrameWait(settings::gSettings.rotationDelay);
   }
   for (model::WCubePiece* p : pieces) {
@@ -282,17 +292,18 @@ void CRubikView::wheelEvent(QWheelEvent* event) {
 }
 
 void CRubikView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && backlog_.DropTyped()) return;
   const bool shift = event->modifiers() & Qt::ShiftModifier;
   const QString text = event->text();
   if (text.size() != 1 || text.at(0).unicode() < 0x20 || text.at(0).unicode() > 0x7E) {
     QWidget::keyPressEvent(event);
     return;
   }
+  // Queued behind the turns still playing; the queue repaints after each turn.
   const char typed = static_cast<char>(text.at(0).unicode());
   std::string token = model::TypedKeyToken(typed, shift);
   if (settings::gSettings.letterKeysTurnOuter) token = model::OuterFaceKeyToken(typed, shift).value_or(token);
-  ApplyCommand(token, 1, 1, 1);
-  Redraw();
+  backlog_.Add({token, 1, 1, 1, true});
 }
 
 }  // namespace view
