@@ -13,6 +13,7 @@
 
 #include "fileio/RegularFile.h"
 #include "model/FaceVisibility.h"
+#include "model/LetterKeys.h"
 #include "model/MoveNotation.h"
 #include "model/viewmath/Background.h"
 #include "model/viewmath/PickGeometry.h"
@@ -210,7 +211,7 @@ void CRubikView::FrameWait(int ms) {
 }
 
 void CRubikView::PlayAxisSound(int axis) {
-  if (sounds_) sounds_->Play(axis);
+  if (sounds_ && settings::gSettings.turnSound) sounds_->Play(axis);
 }
 
 // --- Mouse and keys -------------------------------------------------------
@@ -287,7 +288,10 @@ void CRubikView::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
-  ApplyCommand(model::TypedKeyToken(static_cast<char>(text.at(0).unicode()), shift), 1, 1, 1);
+  const char typed = static_cast<char>(text.at(0).unicode());
+  std::string token = model::TypedKeyToken(typed, shift);
+  if (settings::gSettings.letterKeysTurnOuter) token = model::OuterFaceKeyToken(typed, shift).value_or(token);
+  ApplyCommand(token, 1, 1, 1);
   Redraw();
 }
 
