@@ -191,7 +191,7 @@ std::string PrepareTables(const std::vector<std::string>& folders, const Progres
     std::error_code ec;
     fs::create_directories(folder, ec);
     const auto space = fs::space(folder, ec);
-    if (ec) continue;
+    if (ec || ::access(folder.c_str(), W_OK) != 0) continue;
     if (space.available < fileBytes + (16u << 20))
       return "too little disk space in " + folder + " for the fast engine's tables: they need " +
              Megabytes(fileBytes + (16u << 20)) + ", " + Megabytes(space.available) + " are free";
