@@ -13,11 +13,15 @@
 
 namespace fasttest {
 
+inline std::string Folder() {
+  const std::string fallback =
+      (std::filesystem::temp_directory_path() / ("rovan-fast-tables-" + std::to_string(::getuid()))).string();
+  return fast::TableFolders({fallback}).front();
+}
+
 inline const fast::TableView& Tables() {
   static const fast::TableView* tables = [] {
-    const std::string fallback =
-        (std::filesystem::temp_directory_path() / ("rovan-fast-tables-" + std::to_string(::getuid()))).string();
-    const std::string problem = fast::PrepareTables(fast::TableFolders({fallback}), nullptr);
+    const std::string problem = fast::PrepareTables({Folder()}, nullptr);
     if (!problem.empty()) ADD_FAILURE() << problem;
     return fast::ReadyTables();
   }();
