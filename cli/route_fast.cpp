@@ -37,13 +37,8 @@ bool ParseBudget(const std::string& text, double& seconds) {
   return true;
 }
 
-// The per-user cache folder first, so that one copy serves every build and
-// install of the program on the machine, then the folder beside rovan-cli.
 std::vector<std::string> CacheFolders() {
-  std::vector<std::string> folders;
-  for (const auto& file : twophase::TableFileCandidates(ExecutableDir()))
-    folders.insert(folders.begin(), std::filesystem::path(file).parent_path().string());
-  return fast::TableFolders(folders);
+  return fast::ProgramTableFolders(twophase::TableFileCandidates(ExecutableDir()));
 }
 
 // Loads or builds the tables; while building, a percentage on stderr when it

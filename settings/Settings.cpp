@@ -18,6 +18,7 @@ constexpr StoredSetting kStored[] = {
     {"Max Interval", &Settings::maxInterval, 0, 3000, 1000, false},
     {"Primary solution", &Settings::primarySolution, 0, 1, 0, false},
     {"Min Step", &Settings::minStep, 0, 1, 0, false},
+    {"Two-phase Engine", &Settings::twoPhaseEngine, 0, 1, 0, false},
 };
 
 }  // namespace

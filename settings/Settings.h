@@ -20,6 +20,7 @@ struct Settings {
   int maxInterval = 1000;     // ms between steps of the log's automatic playback
   int primarySolution = 0;    // beginner method: 0 layer-first, 1 no-formula
   int minStep = 0;            // advanced method: 0 Petrus, 1 minimum-move
+  int twoPhaseEngine = 0;     // engine behind "仙人解法": 0 classic search, 1 fast engine
   // Fixed values: never stored, never edited.
   float minDragDistance = 0.5f;  // pixels
   float maxDragAngle = 135.0f;   // degrees

@@ -715,6 +715,18 @@ A virtual cube needs no colours: solve it directly.</translation>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>仙人解法</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>经典</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>快速</source>
+        <translation>Fast</translation>
+    </message>
 </context>
 <context>
     <name>twophase</name>

@@ -26,9 +26,11 @@
 
 namespace fast {
 
+// Returns false, the table unfinished, when *abandon becomes true.
 template <class Space>
-void FillDepths(const Space& space, std::uint8_t* table, const std::vector<std::size_t>& goals, int threads,
-                const std::function<void(int depth, std::size_t filled)>& onLayer) {
+bool FillDepths(const Space& space, std::uint8_t* table, const std::vector<std::size_t>& goals, int threads,
+                const std::function<void(int depth, std::size_t filled)>& onLayer,
+                const std::atomic<bool>* abandon = nullptr) {
   const std::size_t size = space.Size();
   std::fill(table, table + size, std::uint8_t{0xFF});
   auto store = [table](std::size_t i, std::uint8_t v) { std::atomic_ref<std::uint8_t>(table[i]).store(v, std::memory_order_relaxed); };
@@ -42,9 +44,11 @@ void FillDepths(const Space& space, std::uint8_t* table, const std::vector<std::
     const bool backwards = filled > size / 3;
     const auto d = static_cast<std::uint8_t>(depth);
     const auto next = static_cast<std::uint8_t>(depth + 1);
+    auto given_up = [abandon] { return abandon && abandon->load(std::memory_order_relaxed); };
     auto work = [&](std::size_t from, std::size_t to) {
       if (!backwards) {
         for (std::size_t i = from; i < to; ++i) {
+          if ((i & 0xFFFF) == 0 && given_up()) return;
           if (load(i) != d) continue;
           for (int m = 0; m < space.Moves(); ++m) {
             const std::size_t n = space.Neighbour(i, m);
@@ -56,6 +60,7 @@ void FillDepths(const Space& space, std::uint8_t* table, const std::vector<std::
         }
       } else {
         for (std::size_t i = from; i < to; ++i) {
+          if ((i & 0xFFFF) == 0 && given_up()) return;
           if (load(i) != 0xFF) continue;
           for (int m = 0; m < space.Moves(); ++m)
             if (load(space.Neighbour(i, m)) == d) {
@@ -71,12 +76,14 @@ void FillDepths(const Space& space, std::uint8_t* table, const std::vector<std::
       pool.emplace_back(work, std::min(size, t * chunk), std::min(size, (t + 1) * chunk));
     work(0, std::min(size, chunk));
     for (auto& th : pool) th.join();
+    if (given_up()) return false;
     std::size_t now = 0;
     for (std::size_t i = 0; i < size; ++i) now += table[i] != 0xFF;
     if (now == filled) break;
     filled = now;
     if (onLayer) onLayer(depth + 1, filled);
   }
+  return true;
 }
 
 }  // namespace fast

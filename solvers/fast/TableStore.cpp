@@ -172,7 +172,14 @@ bool TableFilePresent(const std::vector<std::string>& folders) {
   return false;
 }
 
-std::string PrepareTables(const std::vector<std::string>& folders, const Progress& progress, bool build) {
+std::vector<std::string> ProgramTableFolders(const std::vector<std::string>& twoPhaseTableFiles) {
+  std::vector<std::string> folders;
+  for (const auto& file : twoPhaseTableFiles) folders.insert(folders.begin(), fs::path(file).parent_path().string());
+  return TableFolders(folders);
+}
+
+std::string PrepareTables(const std::vector<std::string>& folders, const Progress& progress, bool build,
+                          const std::atomic<bool>* abandon) {
   std::lock_guard<std::mutex> guard(gPrepareMutex);
   if (ReadyTables()) return {};
   for (const auto& folder : folders)
@@ -212,7 +219,7 @@ std::string PrepareTables(const std::vector<std::string>& folders, const Progres
   }
   std::vector<std::uint8_t> image(fileBytes);
   std::uint8_t* block = image.data() + kHeaderBytes;
-  BuildTables(block, progress);
+  if (!BuildTables(block, progress, 0, abandon)) return "the table build was abandoned";
   std::memcpy(image.data(), kMagic, 8);
   PutU64(image.data() + 8, Key());
   PutU64(image.data() + 16, TheLayout().bytes);

@@ -35,8 +35,15 @@ std::uint64_t TableBytes();
 // build is set, builds the tables (every core; progress 0..1) and writes them
 // into the first folder that takes them. Empty on success, else a sentence for
 // the user (too little memory or disk, with how much is needed, or no table
-// file when build is false). Safe to call from several threads.
-std::string PrepareTables(const std::vector<std::string>& folders, const Progress& progress, bool build = true);
+// file when build is false). Safe to call from several threads. A build
+// gives up when *abandon becomes true (the program is closing).
+std::string PrepareTables(const std::vector<std::string>& folders, const Progress& progress, bool build = true,
+                          const std::atomic<bool>* abandon = nullptr);
+
+// The folders for the program: ROVAN_FAST_TABLES when set, else the folders
+// of the two-phase table file's places with the per-user cache folder first,
+// so one copy serves every build and install of the program.
+std::vector<std::string> ProgramTableFolders(const std::vector<std::string>& twoPhaseTableFiles);
 
 // Whether a valid-looking table file is in one of the folders (its header and
 // length only: cheap).

@@ -262,7 +262,7 @@ TableView ViewOf(const std::uint8_t* block) {
   return v;
 }
 
-void BuildTables(std::uint8_t* block, const Progress& progress, int threads) {
+bool BuildTables(std::uint8_t* block, const Progress& progress, int threads, const std::atomic<bool>* abandon) {
   if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   auto report = [&](double part) {
     if (progress) progress(part);
@@ -272,18 +272,24 @@ void BuildTables(std::uint8_t* block, const Progress& progress, int threads) {
   BuildSymmetryTables(block);
   report(0.02);
   const TableView v = ViewOf(block);
-  FillDepths(CornSliceSpace{v}, At<std::uint8_t>(block, kCornSliceDepth), {kSolvedSliceSorted - kSolvedSliceSorted},
-             threads, nullptr);
+  if (!FillDepths(CornSliceSpace{v}, At<std::uint8_t>(block, kCornSliceDepth), {0}, threads, nullptr, abandon))
+    return false;
   // Share of the work: phase 1 about 60 %, phase 2 the rest; within a table
   // by the entries filled.
   const double p1Size = static_cast<double>(Phase1Space{v}.Size());
-  FillDepths(Phase1Space{v}, At<std::uint8_t>(block, kPhase1Depth),
-             {std::size_t{v.flipSliceClass[kFlips * (kSolvedSliceSorted / 24)]} * kTwists}, threads,
-             [&](int, std::size_t filled) { report(0.02 + 0.58 * static_cast<double>(filled) / p1Size); });
+  if (!FillDepths(Phase1Space{v}, At<std::uint8_t>(block, kPhase1Depth),
+                  {std::size_t{v.flipSliceClass[kFlips * (kSolvedSliceSorted / 24)]} * kTwists}, threads,
+                  [&](int, std::size_t filled) { report(0.02 + 0.58 * static_cast<double>(filled) / p1Size); },
+                  abandon))
+    return false;
   const double p2Size = static_cast<double>(Phase2Space{v}.Size());
-  FillDepths(Phase2Space{v}, At<std::uint8_t>(block, kPhase2Depth), {std::size_t{v.cornerClass[0]} * kUdEdgePerms},
-             threads, [&](int, std::size_t filled) { report(0.6 + 0.4 * static_cast<double>(filled) / p2Size); });
+  if (!FillDepths(Phase2Space{v}, At<std::uint8_t>(block, kPhase2Depth),
+                  {std::size_t{v.cornerClass[0]} * kUdEdgePerms}, threads,
+                  [&](int, std::size_t filled) { report(0.6 + 0.4 * static_cast<double>(filled) / p2Size); },
+                  abandon))
+    return false;
   report(1);
+  return true;
 }
 
 bool TablesInRange(const std::uint8_t* block) {

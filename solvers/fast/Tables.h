@@ -9,6 +9,7 @@
 // Phase 1 prunes with the exact distance of (flipslice class, twist), phase 2
 // with that of (corner class, U/D edge permutation), both conjugated into the
 // class representative's frame, and with (corner permutation, slice order).
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -84,8 +85,10 @@ TableView ViewOf(const std::uint8_t* block);
 using Progress = std::function<void(double)>;
 
 // Fills the block (TheLayout().bytes bytes, any contents) with every table,
-// using `threads` threads (0: every core).
-void BuildTables(std::uint8_t* block, const Progress& progress, int threads = 0);
+// using `threads` threads (0: every core). False, the block unusable, when
+// *abandon became true (the program is closing).
+bool BuildTables(std::uint8_t* block, const Progress& progress, int threads = 0,
+                 const std::atomic<bool>* abandon = nullptr);
 
 // Checks a loaded block: every entry of every table in its range. False
 // names nothing more; the caller rebuilds.
