@@ -36,3 +36,27 @@ TEST(FastSearch, RandomCubesGetShorterCheckedSolutions) {
 }
 
 }  // namespace
+
+#include "model/MoveNotation.h"
+#include "model/WCube.h"
+#include "solvers/orchestration/RandomStateScramble.h"
+
+namespace {
+
+// With the engine's tables loaded the random-state scramble takes its
+// sequences from it: at most 20 face turns, the same for the same seed.
+TEST(FastSearch, RandomStateScramblesUseTheEngine) {
+  fasttest::Tables();
+  for (std::uint64_t seed = 0; seed < 12; ++seed) {
+    const auto scramble = orchestration::MakeRandomStateScramble(3, seed);
+    ASSERT_FALSE(scramble.moves.empty());
+    EXPECT_LE(scramble.moves.size(), 20u);
+    model::WCube cube;
+    cube.Init(3);
+    for (const auto& move : scramble.moves) model::ApplyCommand(cube, move, 0, 0, 0);
+    EXPECT_EQ(cube.ExportColours(), scramble.facelets) << seed;
+    EXPECT_EQ(orchestration::MakeRandomStateScramble(3, seed).moves, scramble.moves);
+  }
+}
+
+}  // namespace
