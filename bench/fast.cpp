@@ -9,14 +9,17 @@
 //
 // FirstAtMost/N: CPU ms until the first solution of at most N moves (2
 //   threads); median and mean over the cubes.
-// Budget/ms: mean and longest length and CPU ms per cube with that wall-clock
-//   budget on 2 threads, and the distribution of lengths.
+// Budget/ms/0: mean and longest length and CPU ms per cube with that
+//   wall-clock budget on 2 threads, and the distribution of lengths;
+//   Budget/ms/1 the same with a budget of CPU time.
 // Tables: size, and the time a process takes to map and check the table file.
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -77,6 +80,18 @@ double Median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
+void TableFile(benchmark::State& state) {
+  const auto start = std::chrono::steady_clock::now();
+  const double cpuBefore = CpuMs();
+  const auto* tables = Tables(state);
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  state.counters["first_load_cpu_ms"] = CpuMs() - cpuBefore;
+  for (auto _ : state) benchmark::DoNotOptimize(tables);
+  state.counters["megabytes"] = static_cast<double>(fast::TableBytes()) / (1 << 20);
+  state.counters["first_load_ms"] = ms;  // mapped and checked, or built when missing
+}
+BENCHMARK(TableFile)->Iterations(1);
+
 void FirstAtMost(benchmark::State& state) {
   const auto* tables = Tables(state);
   if (!tables) return;
@@ -105,10 +120,13 @@ void FirstAtMost(benchmark::State& state) {
 }
 BENCHMARK(FirstAtMost)->Arg(21)->Arg(20)->Arg(19)->Iterations(1)->Unit(benchmark::kSecond);
 
+// range(1) = 0: the budget is wall-clock time; 1: CPU time of the process,
+// watched every millisecond (fair on a loaded machine).
 void Budget(benchmark::State& state) {
   const auto* tables = Tables(state);
   if (!tables) return;
-  const double seconds = static_cast<double>(state.range(0)) / 1000.0;
+  const double ms = static_cast<double>(state.range(0));
+  const bool cpuBudget = state.range(1) == 1;
   std::map<int, int> lengths;
   double cpu = 0, total = 0;
   int longest = 0, cubes = 0;
@@ -117,10 +135,21 @@ void Budget(benchmark::State& state) {
     for (const auto& cube : Cubes()) {
       fast::Solver solver;
       fast::SolveOptions options;
-      options.seconds = seconds;
       options.threads = 2;
       const double before = CpuMs();
+      std::atomic<bool> done{false};
+      std::thread watcher;
+      if (cpuBudget) {
+        watcher = std::thread([&] {
+          while (!done.load() && CpuMs() - before < ms) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          solver.RequestStop();
+        });
+      } else {
+        options.seconds = ms / 1000.0;
+      }
       const auto moves = solver.Run(cube, *tables, options);
+      done.store(true);
+      if (watcher.joinable()) watcher.join();
       cpu += CpuMs() - before;
       ++cubes;
       if (!moves || !(fast::Apply(cube, *moves) == fast::Cubie{})) {
@@ -140,16 +169,13 @@ void Budget(benchmark::State& state) {
   state.counters["cpu_ms_per_cube"] = cpu / cubes;
   for (const auto& [n, count] : lengths) state.counters["n" + std::to_string(n)] = count;
 }
-BENCHMARK(Budget)->Arg(10)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(Budget)
+    ->Args({10, 0})
+    ->Args({100, 0})
+    ->Args({1000, 0})
+    ->Args({130, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
-void TableFile(benchmark::State& state) {
-  const auto start = std::chrono::steady_clock::now();
-  const auto* tables = Tables(state);
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  for (auto _ : state) benchmark::DoNotOptimize(tables);
-  state.counters["megabytes"] = static_cast<double>(fast::TableBytes()) / (1 << 20);
-  state.counters["first_load_ms"] = ms;  // mapped and checked, or built when missing
-}
-BENCHMARK(TableFile)->Iterations(1);
 
 }  // namespace

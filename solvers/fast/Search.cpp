@@ -9,7 +9,6 @@ namespace fast {
 namespace {
 
 constexpr int kMaxPath = 40;
-constexpr int kLongestPhase2 = 12;  // longer second phases cost more than they find
 
 struct FrameMoves {
   int table[3][kMoves];
@@ -52,12 +51,12 @@ class Solver::Worker {
   void Run() {
     int depth = 99;
     for (const Direction* d : dirs_) depth = std::min(depth, d->distance);
-    for (; depth < kMaxPath - kLongestPhase2 && !solver_.StopRequested(); ++depth) {
+    for (; depth + solver_.longestPhase2_ < kMaxPath && !solver_.StopRequested(); ++depth) {
       if (depth >= solver_.best_.load(std::memory_order_relaxed)) break;
       for (const Direction* d : dirs_) {
         if (d->distance > depth) continue;
         dir_ = d;
-        Phase1(d->flip, d->twist, d->sliceSorted, d->corners, depth, 0, -1);
+        Phase1(d->flip, d->twist, d->sliceSorted, d->corners, d->distance, depth, 0, -1);
         if (solver_.StopRequested()) break;
       }
     }
@@ -65,27 +64,61 @@ class Solver::Worker {
   }
 
  private:
-  void Phase1(int flip, int twist, int sliceSorted, int corners, int togo, int depth, int lastFace) {
+  // dist: this node's phase-1 distance.
+  void Phase1(int flip, int twist, int sliceSorted, int corners, int dist, int togo, int depth, int lastFace) {
     if (togo == 0) {
       StartPhase2(corners, sliceSorted, depth, lastFace);
       return;
     }
+    // Inside the phase-2 group, no sequence of at most four moves that ends
+    // outside the phase-2 moves comes back into it: nothing to find here.
+    if (dist == 0 && togo <= 4) return;
     if ((++nodes_ & 0xFF) == 0 && solver_.StopRequested()) return;
+    if (togo == 1) {
+      // The last phase-1 move must reach the goal itself: compare the
+      // coordinates instead of looking the distance up. It ends on a move
+      // that leaves the phase-2 group; otherwise the same solution is found
+      // with one phase-1 move less.
+      for (int m = 0; m < kMoves; ++m) {
+        if (IsPhase2Move(m) || !MayFollow(lastFace, FaceOf(m))) continue;
+        const int slice1 = t_.sortedMove[sliceSorted * kMoves + m];
+        if (t_.flipMove[flip * kMoves + m] != 0 || t_.twistMove[twist * kMoves + m] != 0 ||
+            slice1 / 24 != kSolvedSliceSorted / 24)
+          continue;
+        path_[depth] = m;
+        StartPhase2(t_.cornerMove[corners * kMoves + m], slice1, depth + 1, FaceOf(m));
+        if (solver_.StopRequested()) return;
+      }
+      return;
+    }
+    // The children's coordinates first, and their distance entries fetched
+    // together: the distance table is far larger than the caches.
+    struct Child {
+      int move, flip, twist, slice;
+      const std::uint8_t* depth;
+    } children[kMoves];
+    int count = 0;
     for (int m = 0; m < kMoves; ++m) {
-      const int face = FaceOf(m);
-      if (!MayFollow(lastFace, face)) {
+      if (!MayFollow(lastFace, FaceOf(m))) {
         m += 2;
         continue;
       }
-      // Phase 1 ends on a move that leaves the phase-2 group: otherwise the
-      // same solution is found with one phase-1 move less.
-      if (togo == 1 && IsPhase2Move(m)) continue;
-      const int flip1 = t_.flipMove[flip * kMoves + m];
-      const int twist1 = t_.twistMove[twist * kMoves + m];
-      const int slice1 = t_.sortedMove[sliceSorted * kMoves + m];
-      if (t_.Phase1Distance(flip1, slice1 / 24, twist1) >= togo) continue;
-      path_[depth] = m;
-      Phase1(flip1, twist1, slice1, t_.cornerMove[corners * kMoves + m], togo - 1, depth + 1, face);
+      Child& c = children[count++];
+      c.move = m;
+      c.flip = t_.flipMove[flip * kMoves + m];
+      c.twist = t_.twistMove[twist * kMoves + m];
+      c.slice = t_.sortedMove[sliceSorted * kMoves + m];
+      const int fs = kFlips * (c.slice / 24) + c.flip;
+      c.depth = t_.phase1Depth + static_cast<std::size_t>(t_.flipSliceClass[fs]) * kTwists +
+                t_.twistConj[c.twist * kSyms + t_.flipSliceSym[fs]];
+      __builtin_prefetch(c.depth);
+    }
+    for (int i = 0; i < count; ++i) {
+      const Child& c = children[i];
+      if (*c.depth >= togo) continue;
+      path_[depth] = c.move;
+      Phase1(c.flip, c.twist, c.slice, t_.cornerMove[corners * kMoves + c.move], *c.depth, togo - 1, depth + 1,
+             FaceOf(c.move));
       if (solver_.StopRequested()) return;
     }
   }
@@ -101,7 +134,7 @@ class Solver::Worker {
     }
     const int ud = t_.udFromUAndD[u * kSlicePerms + d % kSlicePerms];
     const int distance = t_.Phase2Distance(corners, ud, sliceOrder);
-    const int longest = std::min(room, kLongestPhase2);
+    const int longest = std::min(room, solver_.longestPhase2_);
     for (int togo = distance; togo <= longest; ++togo)
       if (Phase2(corners, ud, sliceOrder, togo, depth1, lastFace)) {
         solver_.Offer(*dir_, path_, depth1 + togo);
@@ -112,15 +145,27 @@ class Solver::Worker {
   bool Phase2(int corners, int ud, int sliceOrder, int togo, int depth, int lastFace) {
     if (togo == 0) return corners == 0 && ud == 0 && sliceOrder == 0;
     if (solver_.StopRequested()) return false;
+    struct Child {
+      int move, corners, ud, slice;
+      const std::uint8_t* depth;
+    } children[10];
+    int count = 0;
     for (int m : kPhase2Moves) {
-      const int face = FaceOf(m);
-      if (!MayFollow(lastFace, face)) continue;
-      const int corners1 = t_.cornerMove[corners * kMoves + m];
-      const int ud1 = t_.udEdgeMove[ud * kMoves + m];
-      const int slice1 = t_.sortedMove[(kSolvedSliceSorted + sliceOrder) * kMoves + m] - kSolvedSliceSorted;
-      if (t_.Phase2Distance(corners1, ud1, slice1) >= togo) continue;
-      path_[depth] = m;
-      if (Phase2(corners1, ud1, slice1, togo - 1, depth + 1, face)) return true;
+      if (!MayFollow(lastFace, FaceOf(m))) continue;
+      Child& c = children[count++];
+      c.move = m;
+      c.corners = t_.cornerMove[corners * kMoves + m];
+      c.ud = t_.udEdgeMove[ud * kMoves + m];
+      c.slice = t_.sortedMove[(kSolvedSliceSorted + sliceOrder) * kMoves + m] - kSolvedSliceSorted;
+      c.depth = t_.phase2Depth + static_cast<std::size_t>(t_.cornerClass[c.corners]) * kUdEdgePerms +
+                t_.udEdgeConj[c.ud * kSyms + t_.cornerSym[c.corners]];
+      __builtin_prefetch(c.depth);
+    }
+    for (int i = 0; i < count; ++i) {
+      const Child& c = children[i];
+      if (*c.depth >= togo || t_.cornSliceDepth[c.corners * kSlicePerms + c.slice] >= togo) continue;
+      path_[depth] = c.move;
+      if (Phase2(c.corners, c.ud, c.slice, togo - 1, depth + 1, FaceOf(c.move))) return true;
     }
     return false;
   }
@@ -167,6 +212,7 @@ std::optional<std::vector<int>> Solver::Run(const Cubie& cube, const TableView& 
     bestMoves_.reset();
     onImproved_ = onImproved;
     target_ = options.target;
+    longestPhase2_ = std::clamp(options.longestPhase2, 1, kMaxPath / 2);
     best_.store(std::clamp(options.longest, 1, kMaxPath), std::memory_order_relaxed);
   }
   if (cube == Cubie{}) {

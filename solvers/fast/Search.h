@@ -22,6 +22,7 @@ struct SolveOptions {
   int target = 0;      // end once a solution of at most this many moves is found; 0: none
   int threads = 0;     // 0: every core
   int longest = 30;    // report only solutions shorter than this
+  int longestPhase2 = 12;  // longer second phases cost more than they find
 };
 
 class Solver {
@@ -56,6 +57,7 @@ class Solver {
   std::condition_variable finished_;
   int running_ = 0;
   int target_ = 0;
+  int longestPhase2_ = 12;
   Cubie cube_;
   std::optional<std::vector<int>> bestMoves_;
   Improved onImproved_;

@@ -76,11 +76,14 @@ const std::uint8_t* MapFile(const std::string& path) {
   const int fd = OpenTableFile(path, header);
   if (fd < 0) return nullptr;
   const std::size_t length = kHeaderBytes + TheLayout().bytes;
-  void* map = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0);
+  void* map = ::mmap(nullptr, length, PROT_READ, MAP_SHARED | MAP_POPULATE, fd, 0);
   ::close(fd);
   if (map == MAP_FAILED) return nullptr;
   const auto* block = static_cast<const std::uint8_t*>(map) + kHeaderBytes;
-  if (BlockChecksum(block, TheLayout().bytes) != GetU64(header + 24) || !TablesInRange(block)) {
+  // One pass: the checksum, and the distance tables' range (every byte below 32).
+  std::uint64_t depthBits = 0;
+  if (BlockChecksum(block, TheLayout().bytes, DepthTablesOffset(), &depthBits) != GetU64(header + 24) ||
+      (depthBits & 0xE0E0E0E0E0E0E0E0ull) != 0 || !TablesInRange(block, false)) {
     ::munmap(map, length);
     return nullptr;
   }
@@ -131,19 +134,27 @@ class BuildLock {
 
 }  // namespace
 
-std::uint64_t BlockChecksum(const std::uint8_t* data, std::size_t size) {
+std::uint64_t BlockChecksum(const std::uint8_t* data, std::size_t size, std::size_t orFrom, std::uint64_t* orOut) {
   // Four independent lanes of multiply-and-rotate over 8-byte words: several
   // gigabytes a second, so a mapped file is checked in a few tens of ms.
   constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
   std::uint64_t lane[4] = {1, 2, 3, 4};
+  std::uint64_t ored = 0;
   std::size_t i = 0;
-  for (; i + 32 <= size; i += 32)
+  auto mix = [&](std::size_t at, bool keepOr) {
     for (int k = 0; k < 4; ++k) {
       std::uint64_t w;
-      std::memcpy(&w, data + i + 8 * k, 8);
+      std::memcpy(&w, data + at + 8 * k, 8);
+      if (keepOr) ored |= w;
       lane[k] = ((lane[k] ^ w) * kMul);
       lane[k] = lane[k] << 29 | lane[k] >> 35;
     }
+  };
+  const std::size_t split = orOut ? std::min(orFrom, size) : size;
+  for (; i + 32 <= split; i += 32) mix(i, false);
+  for (; i + 32 <= size; i += 32) mix(i, true);
+  for (std::size_t j = i; orOut && j < size; ++j) ored |= data[j];
+  if (orOut) *orOut = ored;
   std::uint64_t h = size;
   for (std::uint64_t l : lane) h = (h ^ l) * kMul;
   for (; i < size; ++i) h = (h ^ data[i]) * 0x100000001B3ull;

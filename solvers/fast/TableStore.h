@@ -49,7 +49,10 @@ std::vector<std::string> ProgramTableFolders(const std::vector<std::string>& two
 // length only: cheap).
 bool TableFilePresent(const std::vector<std::string>& folders);
 
-// The 64-bit checksum of the table files.
-std::uint64_t BlockChecksum(const std::uint8_t* data, std::size_t size);
+// The 64-bit checksum of the table files. With orOut, also the bitwise OR of
+// every byte from orFrom (a multiple of 32) on, for checking ranges in the
+// same pass.
+std::uint64_t BlockChecksum(const std::uint8_t* data, std::size_t size, std::size_t orFrom = 0,
+                            std::uint64_t* orOut = nullptr);
 
 }  // namespace fast

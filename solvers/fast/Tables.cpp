@@ -292,7 +292,9 @@ bool BuildTables(std::uint8_t* block, const Progress& progress, int threads, con
   return true;
 }
 
-bool TablesInRange(const std::uint8_t* block) {
+std::size_t DepthTablesOffset() { return TheLayout().sections[kCornSliceDepth].offset; }
+
+bool TablesInRange(const std::uint8_t* block, bool withDepths) {
   return AllBelow<std::uint16_t>(block, kTwistMove, kTwists) && AllBelow<std::uint16_t>(block, kFlipMove, kFlips) &&
          AllBelow<std::uint16_t>(block, kSortedMove, kSortedEdges) &&
          AllBelow<std::uint16_t>(block, kSliceMove, kSlices) &&
@@ -307,8 +309,9 @@ bool TablesInRange(const std::uint8_t* block) {
          AllBelow<std::uint16_t>(block, kCornerClass, kCornerClasses) &&
          AllBelow<std::uint8_t>(block, kCornerSym, kSyms) &&
          AllBelow<std::uint16_t>(block, kCornerRep, kCornerPerms) &&
-         AllBelow<std::uint8_t>(block, kCornSliceDepth, 32) && AllBelow<std::uint8_t>(block, kPhase1Depth, 32) &&
-         AllBelow<std::uint8_t>(block, kPhase2Depth, 32);
+         (!withDepths || (AllBelow<std::uint8_t>(block, kCornSliceDepth, 32) &&
+                          AllBelow<std::uint8_t>(block, kPhase1Depth, 32) &&
+                          AllBelow<std::uint8_t>(block, kPhase2Depth, 32)));
 }
 
 }  // namespace fast

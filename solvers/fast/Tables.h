@@ -90,8 +90,11 @@ using Progress = std::function<void(double)>;
 bool BuildTables(std::uint8_t* block, const Progress& progress, int threads = 0,
                  const std::atomic<bool>* abandon = nullptr);
 
-// Checks a loaded block: every entry of every table in its range. False
-// names nothing more; the caller rebuilds.
-bool TablesInRange(const std::uint8_t* block);
+// Checks a loaded block: every entry of every table in its range (the
+// distance tables below 32; left out with withDepths false, for a caller that
+// checked them itself). False names nothing more; the caller rebuilds.
+bool TablesInRange(const std::uint8_t* block, bool withDepths = true);
+// Where the distance tables begin; they fill the block from there on.
+std::size_t DepthTablesOffset();
 
 }  // namespace fast
