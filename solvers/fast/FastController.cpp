@@ -71,12 +71,10 @@ void FastController::Work(const std::shared_ptr<Run>& run) {
       edit(run->state);
       run->state.revision = ++revisions_;
     }
-    std::function<void()> notify;
-    {
-      std::lock_guard<std::mutex> guard(mutex_);
-      notify = onChange_;
-    }
-    if (notify) notify();
+    // onChange_ is set before the first Start and never changes afterwards:
+    // read without the controller's lock, which Start and Stop hold while they
+    // reach into the solver (whose lock this thread may hold here).
+    if (onChange_) onChange_();
   };
   const auto cube = FromFacelets(run->netString);
   if (!cube) {

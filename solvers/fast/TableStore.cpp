@@ -170,6 +170,13 @@ const TableView* ReadyTables() { return gReady.load(std::memory_order_acquire); 
 
 std::uint64_t TableBytes() { return TheLayout().bytes; }
 
+bool TableFileValid(const std::string& path) {
+  const std::uint8_t* block = MapFile(path);
+  if (!block) return false;
+  ::munmap(const_cast<std::uint8_t*>(block - kHeaderBytes), kHeaderBytes + TheLayout().bytes);
+  return true;
+}
+
 bool TableFilePresent(const std::vector<std::string>& folders) {
   if (ReadyTables()) return true;
   for (const auto& folder : folders) {
@@ -210,6 +217,9 @@ std::string PrepareTables(const std::vector<std::string>& folders, const Progres
     fs::create_directories(folder, ec);
     const auto space = fs::space(folder, ec);
     if (ec || ::access(folder.c_str(), W_OK) != 0) continue;
+    // A file of that name that is not ours is left alone: try the next folder.
+    const std::string path = (fs::path(folder) / kTableFileName).string();
+    if (fs::exists(path, ec) && !MayReplace(path)) continue;
     if (space.available < fileBytes + (16u << 20))
       return "too little disk space in " + folder + " for the fast engine's tables: they need " +
              Megabytes(fileBytes + (16u << 20)) + ", " + Megabytes(space.available) + " are free";
@@ -217,7 +227,8 @@ std::string PrepareTables(const std::vector<std::string>& folders, const Progres
     break;
   }
   if (target.empty() && !folders.empty())
-    return "no folder for the fast engine's tables can be written: " + folders.front();
+    return "no folder for the fast engine's tables can be written (or another file named " +
+           std::string(kTableFileName) + " is there): " + folders.front();
 
   std::optional<BuildLock> lock;
   if (!target.empty()) {

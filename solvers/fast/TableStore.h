@@ -49,6 +49,10 @@ std::vector<std::string> ProgramTableFolders(const std::vector<std::string>& two
 // length only: cheap).
 bool TableFilePresent(const std::vector<std::string>& folders);
 
+// Whether the file at path is a table file this process would use (header,
+// length, checksum and ranges all right). Maps it for the check only.
+bool TableFileValid(const std::string& path);
+
 // The 64-bit checksum of the table files. With orOut, also the bitwise OR of
 // every byte from orFrom (a multiple of 32) on, for checking ranges in the
 // same pass.
