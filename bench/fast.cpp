@@ -11,7 +11,9 @@
 //   threads); median and mean over the cubes.
 // Budget/ms/0: mean and longest length and CPU ms per cube with that
 //   wall-clock budget on 2 threads, and the distribution of lengths;
-//   Budget/ms/1 the same with a budget of CPU time.
+//   Budget/ms/1 the same with a budget of CPU time (2000: what 1 s of wall
+//   time gives on two otherwise idle cores). "unsolved": cubes without a
+//   solution when the budget ran out; the mean is over the others.
 // Tables: size, and the time a process takes to map and check the table file.
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -129,8 +131,8 @@ void Budget(benchmark::State& state) {
   const bool cpuBudget = state.range(1) == 1;
   std::map<int, int> lengths;
   double cpu = 0, total = 0;
-  int longest = 0, cubes = 0;
-  bool allSolved = true;
+  int longest = 0, cubes = 0, unsolved = 0;
+  bool allChecked = true;
   for (auto _ : state) {
     for (const auto& cube : Cubes()) {
       fast::Solver solver;
@@ -152,8 +154,12 @@ void Budget(benchmark::State& state) {
       if (watcher.joinable()) watcher.join();
       cpu += CpuMs() - before;
       ++cubes;
-      if (!moves || !(fast::Apply(cube, *moves) == fast::Cubie{})) {
-        allSolved = false;
+      if (!moves) {  // a loaded machine may give a short wall-clock budget no time at all
+        ++unsolved;
+        continue;
+      }
+      if (!(fast::Apply(cube, *moves) == fast::Cubie{})) {
+        allChecked = false;
         continue;
       }
       const int n = static_cast<int>(moves->size());
@@ -162,9 +168,10 @@ void Budget(benchmark::State& state) {
       longest = std::max(longest, n);
     }
   }
-  if (!allSolved) state.SkipWithError("a cube got no checked solution");
+  if (!allChecked) state.SkipWithError("a solution failed its replay");
   state.counters["cubes"] = cubes;
-  state.counters["mean_htm"] = total / cubes;
+  state.counters["unsolved"] = unsolved;
+  state.counters["mean_htm"] = cubes > unsolved ? total / (cubes - unsolved) : 0;
   state.counters["longest"] = longest;
   state.counters["cpu_ms_per_cube"] = cpu / cubes;
   for (const auto& [n, count] : lengths) state.counters["n" + std::to_string(n)] = count;
@@ -174,6 +181,7 @@ BENCHMARK(Budget)
     ->Args({100, 0})
     ->Args({1000, 0})
     ->Args({130, 1})
+    ->Args({2000, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
