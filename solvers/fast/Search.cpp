@@ -94,7 +94,7 @@ class Solver::Worker {
     // The children's coordinates first, and their distance entries fetched
     // together: the distance table is far larger than the caches.
     struct Child {
-      int move, flip, twist, slice;
+      int move, flip, twist, slice, flipSlice;
       const std::uint8_t* depth;
     } children[kMoves];
     int count = 0;
@@ -108,9 +108,14 @@ class Solver::Worker {
       c.flip = t_.flipMove[flip * kMoves + m];
       c.twist = t_.twistMove[twist * kMoves + m];
       c.slice = t_.sortedMove[sliceSorted * kMoves + m];
-      const int fs = kFlips * (c.slice / 24) + c.flip;
-      c.depth = t_.phase1Depth + static_cast<std::size_t>(t_.flipSliceClass[fs]) * kTwists +
-                t_.twistConj[c.twist * kSyms + t_.flipSliceSym[fs]];
+      c.flipSlice = kFlips * (c.slice / 24) + c.flip;
+      __builtin_prefetch(t_.flipSliceClass + c.flipSlice);
+      __builtin_prefetch(t_.flipSliceSym + c.flipSlice);
+    }
+    for (int i = 0; i < count; ++i) {
+      Child& c = children[i];
+      c.depth = t_.phase1Depth + static_cast<std::size_t>(t_.flipSliceClass[c.flipSlice]) * kTwists +
+                t_.twistConj[c.twist * kSyms + t_.flipSliceSym[c.flipSlice]];
       __builtin_prefetch(c.depth);
     }
     for (int i = 0; i < count; ++i) {

@@ -251,11 +251,15 @@ std::string PrepareTables(const std::vector<std::string>& folders, const Progres
     fileio::WriteOptions options;
     options.createFolders = true;
     options.mayReplace = MayReplace;
-    if (fileio::ReplaceFile(path, image, options) == fileio::WriteStatus::kWritten)
+    if (fileio::ReplaceFile(path, image, options) == fileio::WriteStatus::kWritten) {
+      // The built copy goes before the file is mapped: one copy in memory, not two.
+      std::vector<std::uint8_t>().swap(image);
       if (const auto* mapped = MapFile(path)) {
         Publish(mapped);
         return {};
       }
+      return "the fast engine's tables were written to " + path + " but cannot be read back";
+    }
   }
   // Not written (no folder, or another file is in the way): the built tables
   // serve this process.
