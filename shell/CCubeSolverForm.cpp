@@ -405,7 +405,10 @@ void CCubeSolverForm::PollTwoPhase() { ShowTwoPhaseState(EngineSnapshot()); }
 void CCubeSolverForm::ShowTwoPhaseState(const twophase::TwoPhaseController::State& state) {
   if (state.revision != shownRevision_) {
     shownRevision_ = state.revision;
-    output_->setPlainText(CoreText("twophase", state.text));
+    // The fast engine shows the classic search's texts and a few of its own.
+    QString text = CoreText("twophase", state.text);
+    if (fastEngineRun_ && text == QString::fromStdString(state.text)) text = CoreText("fast", state.text);
+    output_->setPlainText(text);
   }
   if (!state.running) pollTimer_.stop();
 }

@@ -336,6 +336,13 @@
     </message>
 </context>
 <context>
+    <name>fast</name>
+    <message>
+        <source>错误 : 内存或磁盘空间不足,快速引擎的表需要约 320 MB 内存和 270 MB 磁盘空间</source>
+        <translation>Error : not enough memory or disk space; the fast engine's tables need about 320 MB of memory and 270 MB of disk space</translation>
+    </message>
+</context>
+<context>
     <name>movelog</name>
     <message>
         <source>暂停正方向自动演示</source>

@@ -97,8 +97,11 @@ void FastController::Work(const std::shared_ptr<Run>& run) {
       },
       true, &closing_);
   if (!problem.empty()) {
+    // Closing: nobody reads the box. Otherwise a fixed text the user can read;
+    // the detail (how much, where) is what rovan-cli prints.
+    const bool closing = closing_.load();
     change([&](State& s) {
-      s.text = problem;
+      if (!closing) s.text = kTablesRefusedText;
       s.running = false;
     });
     return;

@@ -13,9 +13,14 @@
 #include <thread>
 #include <vector>
 
+#include "appinfo/Translatable.h"
 #include "solvers/twophase/TwoPhaseController.h"
 
 namespace fast {
+
+// The box's text when the tables cannot be built (too little memory or disk).
+inline constexpr const char* kTablesRefusedText =
+    ROVAN_TR_NOOP("错误 : 内存或磁盘空间不足,快速引擎的表需要约 320 MB 内存和 270 MB 磁盘空间");
 
 class FastController {
  public:
