@@ -7,6 +7,7 @@
 #include "model/Scrambler.h"
 #include "model/WCube.h"
 #include "solvers/orchestration/RandomStateScramble.h"
+#include "solvers/fast/TableStore.h"
 #include "solvers/twophase/TwoPhaseSolver.h"
 
 namespace cli {
@@ -21,6 +22,8 @@ int RunRandomState(int order, std::uint32_t seed, FaceletForm form) {
     PrintError("the two-phase tables could not be built");
     return kExitFailure;
   }
+  // The fast engine's tables when they are on disk: mapped, never built here.
+  if (order == 3) fast::PrepareTables(fast::ProgramTableFolders(twophase::TableFileCandidates(ExecutableDir())), nullptr, false);
   const auto scramble = orchestration::MakeRandomStateScramble(order, seed);
   std::cout << FaceletsLine(scramble.facelets, form) << StandardLine(order, {}, scramble.moves);
   return kExitOk;

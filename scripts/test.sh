@@ -10,6 +10,10 @@ jobs=${ROVAN_JOBS:-$(nproc)}
 ./scripts/setup.sh
 
 ./scripts/build.sh release
+# The fast engine's tables: built once per run, into a folder every test
+# program (release and sanitizer builds alike) loads them from.
+export ROVAN_FAST_TABLES=${ROVAN_FAST_TABLES:-$PWD/build/fast-tables}
+build/rovan-cli solve fast 000000000111111111222222222333333333444444444555555555 >/dev/null
 (cd build && ctest --output-on-failure -j "$jobs" --timeout 900)
 
 ./scripts/build.sh asan

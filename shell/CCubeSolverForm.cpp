@@ -26,9 +26,11 @@
 #include "shell/ScrambleCommands.h"
 #include "shell/SettingsStore.h"
 #include "shell/Texts.h"
+#include "solvers/orchestration/FastController.h"
 #include "solvers/orchestration/SendBox.h"
 #include "solvers/orchestration/SolveMessages.h"
 #include "solvers/orchestration/SolveRunner.h"
+#include "solvers/fast/TableStore.h"
 #include "solvers/twophase/TwoPhaseController.h"
 #include "solvers/twophase/TwoPhaseSolver.h"
 #include "view/Appearance.h"
@@ -87,7 +89,9 @@ CCubeSolverForm::CCubeSolverForm(CMainFrame& frame, QWidget* parent)
     : QWidget(parent),
       frame_(frame),
       twoPhase_(std::make_unique<twophase::TwoPhaseController>(
-          twophase::TableFileCandidates(QCoreApplication::applicationDirPath().toStdString()))) {
+          twophase::TableFileCandidates(QCoreApplication::applicationDirPath().toStdString()))),
+      fast_(std::make_unique<orchestration::FastController>(fast::ProgramTableFolders(
+          twophase::TableFileCandidates(QCoreApplication::applicationDirPath().toStdString())))) {
   setObjectName("solverPane");
   CreateControls();
   // Start-up: stored colours over the defaults, into tools, net and the cube's palette.
@@ -348,6 +352,11 @@ void CCubeSolverForm::SetTwoPhaseIdle() {
   twoPhaseRunning_ = false;
   Button(kTwoPhase)->setText(CoreText("orchestration", orchestration::kTwoPhaseIdleCaption));
   twoPhase_->Stop();
+  fast_->Stop();
+}
+
+twophase::TwoPhaseController::State CCubeSolverForm::EngineSnapshot() const {
+  return fastEngineRun_ ? fast_->Snapshot() : twoPhase_->Snapshot();
 }
 
 void CCubeSolverForm::ToggleTwoPhase() {
@@ -355,8 +364,10 @@ void CCubeSolverForm::ToggleTwoPhase() {
   const std::string colours = cube.ExportColours();
   // Only a start takes the cube: the result belongs to the state the search began on.
   const bool uniform = !twoPhaseRunning_ && input::IsUniform(colours);
-  switch (orchestration::TwoPhaseToggle(cube.Order(), uniform, twoPhaseRunning_,
-                                        twoPhase_->IsSecondSearchRunning(), twoPhase_->TablesReady())) {
+  // The fast engine has no second search to wait for.
+  const bool waitForSecond = !fastEngineRun_ && twoPhase_->IsSecondSearchRunning();
+  const bool tablesReady = fastEngineRun_ ? fast_->TablesReady() : twoPhase_->TablesReady();
+  switch (orchestration::TwoPhaseToggle(cube.Order(), uniform, twoPhaseRunning_, waitForSecond, tablesReady)) {
     case orchestration::TwoPhaseAction::kRefuseHighOrder:
       ShowMessage(CoreText("orchestration", orchestration::kMsgHighOrder));
       return;
@@ -376,21 +387,30 @@ void CCubeSolverForm::ToggleTwoPhase() {
   Button(kTwoPhase)->setText(CoreText("orchestration", orchestration::kTwoPhaseRunningCaption));
   Button(kTakeResult)->setEnabled(true);
   frame_.LogForm()->StopDemonstration();
-  twoPhase_->Start(savedColours_);
+  fastEngineRun_ = settings::gSettings.twoPhaseEngine == 1;
+  shownRevision_ = ~std::uint64_t{0};  // the two engines count their revisions apart
+  if (fastEngineRun_) {
+    fast_->Start(savedColours_);
+  } else {
+    twoPhase_->Start(savedColours_);
+  }
   pollTimer_.start();
 }
 
-void CCubeSolverForm::PollTwoPhase() { ShowTwoPhaseState(twoPhase_->Snapshot()); }
+void CCubeSolverForm::PollTwoPhase() { ShowTwoPhaseState(EngineSnapshot()); }
 
 void CCubeSolverForm::ShowTwoPhaseState(const twophase::TwoPhaseController::State& state) {
   if (state.revision != shownRevision_) {
     shownRevision_ = state.revision;
-    output_->setPlainText(CoreText("twophase", state.text));
+    // The fast engine shows the classic search's texts and a few of its own.
+    QString text = CoreText("twophase", state.text);
+    if (fastEngineRun_ && text == QString::fromStdString(state.text)) text = CoreText("orchestration", state.text);
+    output_->setPlainText(text);
   }
   if (!state.running) pollTimer_.stop();
 }
 
-bool CCubeSolverForm::TwoPhaseHasSolution() const { return twoPhase_->Snapshot().hasSolution; }
+bool CCubeSolverForm::TwoPhaseHasSolution() const { return EngineSnapshot().hasSolution; }
 
 void CCubeSolverForm::TakeResult() {
   // The search is stopped, not waited for: the best solution so far is kept
@@ -398,7 +418,7 @@ void CCubeSolverForm::TakeResult() {
   if (twoPhaseRunning_) SetTwoPhaseIdle();
   Button(kTakeResult)->setEnabled(false);
   // One snapshot both fills the box and gives the moves, so the two agree.
-  const twophase::TwoPhaseController::State state = twoPhase_->Snapshot();
+  const twophase::TwoPhaseController::State state = EngineSnapshot();
   ShowTwoPhaseState(state);
   if (!state.hasSolution) {
     ShowMessage(tr("尚未找到解法，操作记录保持不变。"));
@@ -418,6 +438,7 @@ void CCubeSolverForm::TakeResult() {
 void CCubeSolverForm::OnStopRequested() {
   if (twoPhaseRunning_) SetTwoPhaseIdle();
   twoPhase_->Stop();
+  fast_->Stop();
   pollTimer_.stop();
 }
 

@@ -17,6 +17,10 @@
 #include "solvers/orchestration/SolveRunner.h"
 #include "solvers/twophase/TwoPhaseController.h"
 
+namespace orchestration {
+class FastController;
+}
+
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -93,6 +97,8 @@ class CCubeSolverForm : public QWidget {
   void PollTwoPhase();
   void ShowTwoPhaseState(const twophase::TwoPhaseController::State& state);
   void SetTwoPhaseIdle();
+  // The state of the engine the latest "仙人解法" run used.
+  twophase::TwoPhaseController::State EngineSnapshot() const;
 
   CMainFrame& frame_;
   std::array<CColorButton*, 6> tools_{};
@@ -110,6 +116,8 @@ class CCubeSolverForm : public QWidget {
 
   orchestration::EvenOrderCounter evenCounter_;
   std::unique_ptr<twophase::TwoPhaseController> twoPhase_;
+  std::unique_ptr<orchestration::FastController> fast_;
+  bool fastEngineRun_ = false;  // the latest run used the fast engine ("快速")
   bool twoPhaseRunning_ = false;
   std::string savedColours_;
   std::string savedStickerTurns_;

@@ -59,6 +59,8 @@ CPreferencesDlg::CPreferencesDlg(QWidget* parent) : QDialog(parent), fields_(set
                                       &Settings::primarySolution, beginnerGroup_));
   column->addWidget(CreateMethodGroup(tr("高级解法"), kPetrus, kMinimumMove, &Settings::minStep,
                                       advancedGroup_));
+  column->addWidget(CreateMethodGroup(tr("仙人解法"), kClassicEngine, kFastEngine, &Settings::twoPhaseEngine,
+                                      engineGroup_));
   column->addWidget(CreateHiddenControls());
   column->addWidget(CreateButtons());
   PutFields();
@@ -140,7 +142,9 @@ QWidget* CPreferencesDlg::CreateMethodGroup(const QString& title, int firstId, i
   static const QHash<int, QString> kTexts = {{kLayerFirst, tr("层先流行玩法")},
                                              {kNoFormula, tr("不用背公式的玩法")},
                                              {kPetrus, tr("Lars Petrus玩法")},
-                                             {kMinimumMove, tr("最小步玩法")}};
+                                             {kMinimumMove, tr("最小步玩法")},
+                                             {kClassicEngine, tr("经典")},
+                                             {kFastEngine, tr("快速")}};
   auto* box = new QGroupBox(title, this);
   auto* row = new QHBoxLayout(box);
   group = new QButtonGroup(this);
@@ -198,7 +202,8 @@ void CPreferencesDlg::PutFields() {
   for (const CheckField& c : kCheckFields) Button(c.id)->setChecked(fields_.*c.field != 0);
   // A radio group shows the button whose position equals the field; other values show none.
   for (auto [group, value] : {std::pair{beginnerGroup_, fields_.primarySolution},
-                              std::pair{advancedGroup_, fields_.minStep}}) {
+                              std::pair{advancedGroup_, fields_.minStep},
+                              std::pair{engineGroup_, fields_.twoPhaseEngine}}) {
     QAbstractButton* chosen = group->button(value);
     group->setExclusive(chosen != nullptr);
     for (QAbstractButton* b : group->buttons()) b->setChecked(b == chosen);

@@ -34,6 +34,8 @@ class CPreferencesDlg : public QDialog {
     kMinimumMove = 1083,
     kLayerFirst = 1085,
     kNoFormula = 1086,
+    kClassicEngine = 1087,
+    kFastEngine = 1088,
     kTurnSound = 1090,
     kLetterKeys = 1091,
   };
@@ -74,6 +76,7 @@ class CPreferencesDlg : public QDialog {
   QHash<int, QWidget*> controls_;
   QButtonGroup* beginnerGroup_ = nullptr;
   QButtonGroup* advancedGroup_ = nullptr;
+  QButtonGroup* engineGroup_ = nullptr;
 };
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include "model/MoveNotation.h"
 #include "model/StandardNotation.h"
 #include "solvers/orchestration/RandomStateScramble.h"
+#include "solvers/fast/TableStore.h"
 #include "solvers/twophase/TwoPhaseSolver.h"
 
 #include "settings/Settings.h"
@@ -56,6 +57,8 @@ void ScrambleCommands::RandomStateScramble() {
     // Loading the tables only when missing: a load resets the best length of a
     // "仙人解法" search that may be running.
     const bool ready = order != 3 || twophase::TablesReady() || twophase::PrepareTables(tableFiles, nullptr);
+    // The fast engine's tables when they are on disk: mapped, never built here.
+    if (order == 3) fast::PrepareTables(fast::ProgramTableFolders(tableFiles), nullptr, false);
     const auto moves = ready ? orchestration::MakeRandomStateScramble(order, seed).moves : std::vector<std::string>{};
     QMetaObject::invokeMethod(this, [this, order, moves] { FinishRandomState(order, moves); }, Qt::QueuedConnection);
   });

@@ -441,6 +441,10 @@ A virtual cube needs no colours: solve it directly.</translation>
         <source>停止求解</source>
         <translation>Stop solving</translation>
     </message>
+    <message>
+        <source>错误 : 内存或磁盘空间不足,快速引擎的表需要约 320 MB 内存和 270 MB 磁盘空间</source>
+        <translation>Error : not enough memory or disk space; the fast engine&apos;s tables need about 320 MB of memory and 270 MB of disk space</translation>
+    </message>
 </context>
 <context>
     <name>shell</name>
@@ -757,6 +761,18 @@ A virtual cube needs no colours: solve it directly.</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>仙人解法</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>经典</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>快速</source>
+        <translation>Fast</translation>
     </message>
     <message>
         <source>声音和按键</source>

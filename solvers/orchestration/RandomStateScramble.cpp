@@ -8,6 +8,8 @@
 #include "model/MoveNotation.h"
 #include "model/WCube.h"
 #include "solvers/orchestration/LogCells.h"
+#include "solvers/fast/Search.h"
+#include "solvers/fast/TableStore.h"
 #include "solvers/nxn/NxNSolver.h"
 #include "solvers/twophase/KFacelet.h"
 #include "solvers/twophase/KubeFacelets.h"
@@ -78,7 +80,25 @@ class StopWhenShort : public twophase::OutputWindow {
   std::string moves_;
 };
 
+// With the fast engine: the first solution of at most 20 moves, searched on
+// one thread without a time limit, so the same state always gives the same
+// sequence. Its inverse turns the solved cube into the state.
+std::optional<std::vector<std::string>> FastMovesReaching3(const std::string& facelets) {
+  const auto cube = fast::FromFacelets(facelets);
+  if (!cube) return std::nullopt;
+  fast::Solver solver;
+  fast::SolveOptions options;
+  options.threads = 1;
+  options.target = kLongestRandomState3 - 1;
+  const auto solution = solver.Run(*cube, *fast::ReadyTables(), options);
+  if (!solution) return std::nullopt;
+  std::vector<std::string> moves;
+  for (auto m = solution->rbegin(); m != solution->rend(); ++m) moves.push_back(fast::MoveName(fast::InverseMove(*m)));
+  return moves;
+}
+
 std::optional<std::vector<std::string>> MovesReaching3(const std::string& facelets) {
+  if (fast::ReadyTables()) return FastMovesReaching3(facelets);
   twophase::KFacelet read(input::ToLabelledFaces(facelets));
   if (read.Validate() != twophase::kFaceletsOk || !twophase::TablesReady()) return std::nullopt;
   // A control of its own, so that a "仙人解法" search running meanwhile is not disturbed.

@@ -24,8 +24,10 @@ bool OffersRandomStateScramble(int order);  // orders 2 and 3
 std::string RandomStateFacelets(int order, std::mt19937_64& rng);
 
 // Tokens of the program's notation that turn the solved cube into the state
-// given as a facelet text. Order 3 needs the two-phase tables (twophase::
-// PrepareTables); nothing when the colours are not a legal cube.
+// given as a facelet text. Order 3 uses the fast engine when its tables are
+// loaded (fast::PrepareTables; at most 20 face turns), else the two-phase
+// tables (twophase::PrepareTables); nothing when the colours are not a legal
+// cube.
 std::optional<std::vector<std::string>> MovesReaching(int order, const std::string& facelets);
 
 struct RandomStateScramble {

@@ -182,6 +182,40 @@ class OptionsTest : public QObject {
     dialog.reject();
   }
 
+  // For looking at the layout: ROVAN_SCREENSHOT_DIR=dir saves the dialog there.
+  void screenshot() {
+    const QString dir = qEnvironmentVariable("ROVAN_SCREENSHOT_DIR");
+    if (dir.isEmpty()) QSKIP("ROVAN_SCREENSHOT_DIR not set");
+    CPreferencesDlg dialog;
+    dialog.show();
+    QVERIFY(dialog.grab().save(dir + "/options.png"));
+  }
+
+  // The engine behind "仙人解法": "经典" by default, "快速" chosen at once,
+  // kept in the store and shown again by the next dialog.
+  void engineChoiceRoundTrip() {
+    {
+      CPreferencesDlg dialog;
+      QVERIFY(dialog.Button(CPreferencesDlg::kClassicEngine)->isChecked());
+      QCOMPARE(dialog.Button(CPreferencesDlg::kFastEngine)->text(), QString("快速"));
+      QCOMPARE(dialog.Button(CPreferencesDlg::kClassicEngine)->text(), QString("经典"));
+      dialog.Button(CPreferencesDlg::kFastEngine)->click();
+      QCOMPARE(settings::gSettings.twoPhaseEngine, 1);
+      dialog.reject();
+    }
+    QCOMPARE(Stored("Two-phase Engine"), 1);
+    settings::gSettings = Settings{};
+    shell::LoadSettings();
+    QCOMPARE(settings::gSettings.twoPhaseEngine, 1);
+    {
+      CPreferencesDlg reopened;
+      QVERIFY(reopened.Button(CPreferencesDlg::kFastEngine)->isChecked());
+      reopened.Button(CPreferencesDlg::kClassicEngine)->click();
+      reopened.accept();
+    }
+    QCOMPARE(Stored("Two-phase Engine"), 0);
+  }
+
   void minimumMoveThenCancelStillChoosesIt() {
     {
       CPreferencesDlg dialog;

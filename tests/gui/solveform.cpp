@@ -344,6 +344,28 @@ class SolveFormTest : public QObject {
     QCOMPARE(Cube().ExportColours(), scrambled);
     PlayLogAndExpectSolved();
   }
+
+  // With the engine "快速" the box, the buttons and "启用" behave as with the
+  // classic search; the tables come from the folder the test run shares.
+  void fastEngineThenTakeResultSolves() {
+    settings::gSettings.twoPhaseEngine = 1;
+    Scramble();
+    const std::string scrambled = Cube().ExportColours();
+    Form()->Button(CCubeSolverForm::kTwoPhase)->click();
+    QVERIFY(Form()->TwoPhaseRunning());
+    QCOMPARE(Form()->Button(CCubeSolverForm::kTwoPhase)->text(), QString("停止求解"));
+    QTRY_VERIFY_WITH_TIMEOUT(Form()->TwoPhaseHasSolution(), 600000);
+    // The box shows the solution once the build's progress bar is gone.
+    QTRY_VERIFY_WITH_TIMEOUT(!Form()->Output()->toPlainText().isEmpty() &&
+                                 !Form()->Output()->toPlainText().startsWith(QString("初始化")),
+                             5000);
+    Form()->Button(CCubeSolverForm::kTakeResult)->click();
+    QVERIFY(!Form()->TwoPhaseRunning());
+    QCOMPARE(Form()->Button(CCubeSolverForm::kTwoPhase)->text(), QString("仙人解法"));
+    QCOMPARE(Cube().ExportColours(), scrambled);
+    PlayLogAndExpectSolved();
+    settings::gSettings.twoPhaseEngine = 0;
+  }
 };
 
 ROVAN_GUI_TEST_MAIN(SolveFormTest)

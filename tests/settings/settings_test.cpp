@@ -38,6 +38,7 @@ TEST(Settings, EmptyStoreGivesTheDefaults) {
   EXPECT_EQ(s.maxInterval, 1000);
   EXPECT_EQ(s.primarySolution, 0);
   EXPECT_EQ(s.minStep, 0);
+  EXPECT_EQ(s.twoPhaseEngine, 0);
   EXPECT_EQ(s.letterKeysTurnOuter, 0);
   EXPECT_EQ(s.turnSound, 1);
   EXPECT_FLOAT_EQ(s.minDragDistance, 0.5f);
@@ -61,7 +62,8 @@ TEST(Settings, StoredValuesAreClampedIntoTheirRanges) {
       {"Min Step", -1, 0},                 {"Show Rotations", -5, 1},
       {"Keep Center", 0, 0},               {"Keep Center", 42, 1},
       {"Letter Keys Outer", 9, 1},         {"Turn Sound", 0, 0},
-      {"Rotation Steps", INT64_C(1) << 40, 500},
+      {"Rotation Steps", INT64_C(1) << 40, 500}, {"Two-phase Engine", 5, 1},
+      {"Two-phase Engine", -2, 0},
   };
   for (const Row& row : rows) {
     FakeStore store;
@@ -84,6 +86,7 @@ TEST(Settings, SaveThenLoadRoundTrips) {
   written.maxInterval = 0;
   written.primarySolution = 1;
   written.minStep = 1;
+  written.twoPhaseEngine = 1;
   written.letterKeysTurnOuter = 1;
   written.turnSound = 0;
   FakeStore store;

@@ -1,0 +1,272 @@
+#include "solvers/fast/TableStore.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+#include "fileio/RegularFile.h"
+
+namespace fast {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kMagic[8] = {'R', 'V', 'F', 'A', 'S', 'T', '0', '1'};
+constexpr std::size_t kHeaderBytes = 4096;
+constexpr std::uint64_t kFormat = 1;
+
+std::mutex gPrepareMutex;
+std::atomic<const TableView*> gReady{nullptr};
+
+std::uint64_t Key() {
+  std::uint64_t h = kFormat * 0x9E3779B97F4A7C15ull;
+  for (const Section& s : TheLayout().sections) h = (h ^ (s.count * 131 + s.elementBytes)) * 0x100000001B3ull;
+  return h;
+}
+
+void PutU64(std::uint8_t* p, std::uint64_t v) {
+  for (int b = 0; b < 8; ++b) p[b] = static_cast<std::uint8_t>(v >> (8 * b));
+}
+std::uint64_t GetU64(const std::uint8_t* p) {
+  std::uint64_t v = 0;
+  for (int b = 7; b >= 0; --b) v = v << 8 | p[b];
+  return v;
+}
+
+bool HeaderMatches(const std::uint8_t* header) {
+  return std::memcmp(header, kMagic, 8) == 0 && GetU64(header + 8) == Key() &&
+         GetU64(header + 16) == TheLayout().bytes;
+}
+
+// Reads the header of the file at path when it is a regular file of the
+// right length; the descriptor stays open for mapping.
+int OpenTableFile(const std::string& path, std::uint8_t (&header)[32]) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+      static_cast<std::uint64_t>(st.st_size) != kHeaderBytes + TheLayout().bytes ||
+      ::pread(fd, header, sizeof header, 0) != static_cast<ssize_t>(sizeof header) || !HeaderMatches(header)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+const TableView* Publish(const std::uint8_t* block) {
+  static TableView view;
+  view = ViewOf(block);
+  gReady.store(&view, std::memory_order_release);
+  return &view;
+}
+
+// Maps a valid file; null when there is none at path.
+const std::uint8_t* MapFile(const std::string& path) {
+  std::uint8_t header[32];
+  const int fd = OpenTableFile(path, header);
+  if (fd < 0) return nullptr;
+  const std::size_t length = kHeaderBytes + TheLayout().bytes;
+  void* map = ::mmap(nullptr, length, PROT_READ, MAP_SHARED | MAP_POPULATE, fd, 0);
+  ::close(fd);
+  if (map == MAP_FAILED) return nullptr;
+  const auto* block = static_cast<const std::uint8_t*>(map) + kHeaderBytes;
+  // One pass: the checksum, and the distance tables' range (every byte below 32).
+  std::uint64_t depthBits = 0;
+  if (BlockChecksum(block, TheLayout().bytes, DepthTablesOffset(), &depthBits) != GetU64(header + 24) ||
+      (depthBits & 0xE0E0E0E0E0E0E0E0ull) != 0 || !TablesInRange(block, false)) {
+    ::munmap(map, length);
+    return nullptr;
+  }
+  return block;
+}
+
+// Free memory as the kernel reckons it (MemAvailable), or none when unknown.
+std::optional<std::uint64_t> AvailableMemory() {
+  std::ifstream in("/proc/meminfo");
+  std::string name;
+  std::uint64_t kib = 0;
+  std::string unit;
+  while (in >> name >> kib >> unit)
+    if (name == "MemAvailable:") return kib * 1024;
+  return std::nullopt;
+}
+
+std::string Megabytes(std::uint64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; }
+
+bool MayReplace(const std::string& target) {
+  std::uint8_t header[8] = {};
+  const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  const bool ours = ::pread(fd, header, sizeof header, 0) == 8 && std::memcmp(header, kMagic, 8) == 0;
+  ::close(fd);
+  return ours;
+}
+
+// An exclusive lock on a file beside the table file while one process builds;
+// none when the folder cannot hold one (then building goes on unlocked).
+class BuildLock {
+ public:
+  explicit BuildLock(const std::string& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    fd_ = ::open((fs::path(folder) / "fast-tables.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+  }
+  ~BuildLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  BuildLock(const BuildLock&) = delete;
+  BuildLock& operator=(const BuildLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace
+
+std::uint64_t BlockChecksum(const std::uint8_t* data, std::size_t size, std::size_t orFrom, std::uint64_t* orOut) {
+  // Four independent lanes of multiply-and-rotate over 8-byte words: several
+  // gigabytes a second, so a mapped file is checked in a few tens of ms.
+  constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+  std::uint64_t lane[4] = {1, 2, 3, 4};
+  std::uint64_t ored = 0;
+  std::size_t i = 0;
+  auto mix = [&](std::size_t at, bool keepOr) {
+    for (int k = 0; k < 4; ++k) {
+      std::uint64_t w;
+      std::memcpy(&w, data + at + 8 * k, 8);
+      if (keepOr) ored |= w;
+      lane[k] = ((lane[k] ^ w) * kMul);
+      lane[k] = lane[k] << 29 | lane[k] >> 35;
+    }
+  };
+  const std::size_t split = orOut ? std::min(orFrom, size) : size;
+  for (; i + 32 <= split; i += 32) mix(i, false);
+  for (; i + 32 <= size; i += 32) mix(i, true);
+  for (std::size_t j = i; orOut && j < size; ++j) ored |= data[j];
+  if (orOut) *orOut = ored;
+  std::uint64_t h = size;
+  for (std::uint64_t l : lane) h = (h ^ l) * kMul;
+  for (; i < size; ++i) h = (h ^ data[i]) * 0x100000001B3ull;
+  return h;
+}
+
+std::vector<std::string> TableFolders(const std::vector<std::string>& cacheFolders) {
+  if (const char* folder = std::getenv(kTableFolderVariable); folder && *folder) return {folder};
+  return cacheFolders;
+}
+
+const TableView* ReadyTables() { return gReady.load(std::memory_order_acquire); }
+
+std::uint64_t TableBytes() { return TheLayout().bytes; }
+
+bool TableFileValid(const std::string& path) {
+  const std::uint8_t* block = MapFile(path);
+  if (!block) return false;
+  ::munmap(const_cast<std::uint8_t*>(block - kHeaderBytes), kHeaderBytes + TheLayout().bytes);
+  return true;
+}
+
+bool TableFilePresent(const std::vector<std::string>& folders) {
+  if (ReadyTables()) return true;
+  for (const auto& folder : folders) {
+    std::uint8_t header[32];
+    const int fd = OpenTableFile((fs::path(folder) / kTableFileName).string(), header);
+    if (fd >= 0) {
+      ::close(fd);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<std::string> ProgramTableFolders(const std::vector<std::string>& twoPhaseTableFiles) {
+  std::vector<std::string> folders;
+  for (const auto& file : twoPhaseTableFiles) folders.insert(folders.begin(), fs::path(file).parent_path().string());
+  return TableFolders(folders);
+}
+
+std::string PrepareTables(const std::vector<std::string>& folders, const Progress& progress, bool build,
+                          const std::atomic<bool>* abandon) {
+  std::lock_guard<std::mutex> guard(gPrepareMutex);
+  if (ReadyTables()) return {};
+  for (const auto& folder : folders)
+    if (const auto* block = MapFile((fs::path(folder) / kTableFileName).string())) {
+      Publish(block);
+      return {};
+    }
+  if (!build) return "the fast engine's tables are not built yet";
+
+  const std::uint64_t fileBytes = kHeaderBytes + TheLayout().bytes;
+  if (const auto memory = AvailableMemory(); memory && *memory < fileBytes + (64u << 20))
+    return "too little memory to build the fast engine's tables: they need " + Megabytes(fileBytes + (64u << 20)) +
+           " free, " + Megabytes(*memory) + " are";
+  std::string target;
+  for (const auto& folder : folders) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const auto space = fs::space(folder, ec);
+    if (ec || ::access(folder.c_str(), W_OK) != 0) continue;
+    // A file of that name that is not ours is left alone: try the next folder.
+    const std::string path = (fs::path(folder) / kTableFileName).string();
+    if (fs::exists(path, ec) && !MayReplace(path)) continue;
+    if (space.available < fileBytes + (16u << 20))
+      return "too little disk space in " + folder + " for the fast engine's tables: they need " +
+             Megabytes(fileBytes + (16u << 20)) + ", " + Megabytes(space.available) + " are free";
+    target = folder;
+    break;
+  }
+  if (target.empty() && !folders.empty())
+    return "no folder for the fast engine's tables can be written (or another file named " +
+           std::string(kTableFileName) + " is there): " + folders.front();
+
+  std::optional<BuildLock> lock;
+  if (!target.empty()) {
+    lock.emplace(target);
+    // Another process may have built them while this one waited.
+    if (const auto* block = MapFile((fs::path(target) / kTableFileName).string())) {
+      Publish(block);
+      return {};
+    }
+  }
+  std::vector<std::uint8_t> image(fileBytes);
+  std::uint8_t* block = image.data() + kHeaderBytes;
+  if (!BuildTables(block, progress, 0, abandon)) return "the table build was abandoned";
+  std::memcpy(image.data(), kMagic, 8);
+  PutU64(image.data() + 8, Key());
+  PutU64(image.data() + 16, TheLayout().bytes);
+  PutU64(image.data() + 24, BlockChecksum(block, TheLayout().bytes));
+  if (!target.empty()) {
+    const std::string path = (fs::path(target) / kTableFileName).string();
+    fileio::WriteOptions options;
+    options.createFolders = true;
+    options.mayReplace = MayReplace;
+    if (fileio::ReplaceFile(path, image, options) == fileio::WriteStatus::kWritten) {
+      // The built copy goes before the file is mapped: one copy in memory, not two.
+      std::vector<std::uint8_t>().swap(image);
+      if (const auto* mapped = MapFile(path)) {
+        Publish(mapped);
+        return {};
+      }
+      return "the fast engine's tables were written to " + path + " but cannot be read back";
+    }
+  }
+  // Not written (no folder, or another file is in the way): the built tables
+  // serve this process.
+  static std::vector<std::uint8_t> kept;
+  kept = std::move(image);
+  Publish(kept.data() + kHeaderBytes);
+  return {};
+}
+
+}  // namespace fast
