@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <random>
 
 #include "input/Conversions.h"
@@ -54,6 +55,7 @@ void BM_SolveRandom(benchmark::State& state) {
   nxn::SolveNxN(order, inputs[0], mode, warm);  // tables are built outside the measurement
   for (auto _ : state) {
     std::vector<double> times;
+    std::map<std::string, double> stageTurns;
     double total = 0, longest = 0, failures = 0, overLog = 0, blocks = 0, mostBlocks = 0;
     for (const auto& in : inputs) {
       nxn::NxNSolution out;
@@ -65,6 +67,7 @@ void BM_SolveRandom(benchmark::State& state) {
       longest = std::max<double>(longest, n);
       overLog += n > 1022;  // the move log holds 1 022 moves between its markers
       const int b = nxn::BlockTurnCount(order, out.moves);
+      for (const auto& st : out.stages) stageTurns[st.name] += st.blockTurns;
       blocks += b;
       mostBlocks = std::max<double>(mostBlocks, b);
     }
@@ -77,6 +80,7 @@ void BM_SolveRandom(benchmark::State& state) {
     state.counters["max_blocks"] = mostBlocks;
     state.counters["failures"] = failures;
     state.counters["over_log"] = overLog;
+    for (const auto& [name, turns] : stageTurns) state.counters["stage_" + name] = turns / cubes;
   }
 }
 // order, cubes, mode

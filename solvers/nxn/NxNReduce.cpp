@@ -4,6 +4,7 @@
 #include <map>
 
 #include "solvers/nxn/Centres444.h"
+#include "solvers/nxn/Centres444Phases.h"
 #include "solvers/nxn/EdgePairing.h"
 #include "solvers/nxn/NxNLibrary.h"
 #include "solvers/nxn/NxNValidate.h"
@@ -389,7 +390,46 @@ bool ReduceInFrame(const Geometry& g, Stickers& s, const Scheme& scheme, MoveLis
   return SolveAllCentres(g, s, scheme, moves) && FinishReduction(g, s, scheme, moves);
 }
 
+int WingParityOf(const Geometry& g, const Stickers& s, const Scheme& scheme) {
+  return WingParities(g, s, scheme).begin()->second;
+}
+
+namespace {
+
+// 4×4×4: centres by phase searches, then the edges of the few shortest
+// centre solutions; the shortest reduction wins.
+bool ReduceByPhases444(const Geometry& g, const Stickers& s, const Scheme& scheme, Reduction& out) {
+  constexpr size_t kEdgeTrials = 4;
+  bool found = false;
+  int bestCount = 0;
+  for (const CentreSolution444& c : SolveCentresByPhases444(g, s, scheme, kEdgeTrials)) {
+    Stickers work = s;
+    for (MoveCode m : c.moves) ApplyTurn(g, work, AxisOf(m), LayerOf(m), AmountOf(m));
+    MoveList moves = c.moves;
+    if (!FinishReduction(g, work, c.target, moves)) continue;
+    const int count = BlockTurnCount(g.n, moves);
+    if (found && count >= bestCount) continue;
+    found = true;
+    bestCount = count;
+    out.moves = moves;
+    out.orientation = 1;
+    out.stages = {{"centres_ud", c.phaseTurns[0]},
+                  {"centres_lr", c.phaseTurns[1]},
+                  {"centres", c.phaseTurns[2]},
+                  {"edges", count - c.blockTurns}};
+  }
+  return found;
+}
+
+}  // namespace
+
 bool Reduce(const Geometry& g, const Stickers& s, const Scheme& scheme, Reduction& out) {
+  if (g.n == 4 && ReduceByPhases444(g, s, scheme, out)) return true;
+  return ReduceByLibrary(g, s, scheme, out);
+}
+
+bool ReduceByLibrary(const Geometry& g, const Stickers& s, const Scheme& scheme, Reduction& out) {
+  out.stages.clear();
   // Edge pairing costs about the same in every orientation and far more time
   // than the centres, so only the orientations with the shortest centres go
   // on: fewer at the big orders, where each try takes longest.

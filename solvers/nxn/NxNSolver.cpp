@@ -70,7 +70,11 @@ int SolveValid(const Geometry& g, Stickers& s, const Scheme& scheme, int mode, N
   out.orientationN = r.orientation;
   Apply(g, s, r.moves);
   out.moves = r.moves;
-  if (!FinishOuter(g, s, kThreeStageAdvanced, out.moves, out.orientation3)) return kInvalidColours;
+  MoveList finish;
+  if (!FinishOuter(g, s, kThreeStageAdvanced, finish, out.orientation3)) return kInvalidColours;
+  out.moves.insert(out.moves.end(), finish.begin(), finish.end());
+  out.stages = r.stages;
+  if (!out.stages.empty()) out.stages.push_back({"3x3x3", BlockTurnCount(g.n, finish)});
   Simplify(out.moves);
   return 0;
 }
