@@ -396,36 +396,46 @@ int WingParityOf(const Geometry& g, const Stickers& s, const Scheme& scheme) {
 
 namespace {
 
-// 4×4×4: centres by phase searches, then the edges of the few shortest
-// centre solutions; the shortest reduction wins.
-bool ReduceByPhases444(const Geometry& g, const Stickers& s, const Scheme& scheme, Reduction& out) {
-  constexpr size_t kEdgeTrials = 4;
-  bool found = false;
-  int bestCount = 0;
+// 4×4×4: centres by phase searches, then the edges of the shortest centre
+// solutions; reductions shortest first.
+std::vector<Reduction> ReduceByPhases444(const Geometry& g, const Stickers& s, const Scheme& scheme) {
+  constexpr size_t kEdgeTrials = 10;
+  std::vector<std::pair<int, Reduction>> found;
   for (const CentreSolution444& c : SolveCentresByPhases444(g, s, scheme, kEdgeTrials)) {
     Stickers work = s;
     for (MoveCode m : c.moves) ApplyTurn(g, work, AxisOf(m), LayerOf(m), AmountOf(m));
-    MoveList moves = c.moves;
-    if (!FinishReduction(g, work, c.target, moves)) continue;
-    const int count = BlockTurnCount(g.n, moves);
-    if (found && count >= bestCount) continue;
-    found = true;
-    bestCount = count;
-    out.moves = moves;
-    out.orientation = 1;
-    out.stages = {{"centres_ud", c.phaseTurns[0]},
-                  {"centres_lr", c.phaseTurns[1]},
-                  {"centres", c.phaseTurns[2]},
-                  {"edges", count - c.blockTurns}};
+    Reduction r{c.moves, 1, {}};
+    if (!FinishReduction(g, work, c.target, r.moves)) continue;
+    const int count = BlockTurnCount(g.n, r.moves);
+    r.stages = {{"centres_ud", c.phaseTurns[0]},
+                {"centres_lr", c.phaseTurns[1]},
+                {"centres", c.phaseTurns[2]},
+                {"edges", count - c.blockTurns}};
+    found.emplace_back(count, std::move(r));
   }
-  return found;
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Reduction> out;
+  for (auto& f : found) out.push_back(std::move(f.second));
+  return out;
 }
 
 }  // namespace
 
+std::vector<Reduction> Reductions(const Geometry& g, const Stickers& s, const Scheme& scheme) {
+  if (g.n == 4) {
+    auto phased = ReduceByPhases444(g, s, scheme);
+    if (!phased.empty()) return phased;
+  }
+  Reduction r;
+  if (!ReduceByLibrary(g, s, scheme, r)) return {};
+  return {r};
+}
+
 bool Reduce(const Geometry& g, const Stickers& s, const Scheme& scheme, Reduction& out) {
-  if (g.n == 4 && ReduceByPhases444(g, s, scheme, out)) return true;
-  return ReduceByLibrary(g, s, scheme, out);
+  auto all = Reductions(g, s, scheme);
+  if (all.empty()) return false;
+  out = std::move(all.front());
+  return true;
 }
 
 bool ReduceByLibrary(const Geometry& g, const Stickers& s, const Scheme& scheme, Reduction& out) {

@@ -28,6 +28,11 @@ struct Reduction {
 // only if no orientation reached a reduced cube.
 bool Reduce(const Geometry& g, const Stickers& s, const Scheme& scheme, Reduction& out);
 
+// A few reductions, shortest first, for the caller to finish each and keep
+// the shortest whole solution (one at the orders without phase searches).
+// Empty only if none reached a reduced cube.
+std::vector<Reduction> Reductions(const Geometry& g, const Stickers& s, const Scheme& scheme);
+
 // The reduction in one frame (the stickers as given), moves appended in that frame.
 bool ReduceInFrame(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves);
 
