@@ -4,7 +4,7 @@
 #include <map>
 
 #include "solvers/nxn/Centres444.h"
-#include "solvers/nxn/Centres444Phases.h"
+#include "solvers/nxn/CentrePhases.h"
 #include "solvers/nxn/EdgePairing.h"
 #include "solvers/nxn/NxNLibrary.h"
 #include "solvers/nxn/NxNValidate.h"
@@ -396,12 +396,12 @@ int WingParityOf(const Geometry& g, const Stickers& s, const Scheme& scheme) {
 
 namespace {
 
-// 4×4×4: centres by phase searches, then the edges of the shortest centre
+// Centres by phase searches, then the edges of the shortest centre
 // solutions; reductions shortest first.
-std::vector<Reduction> ReduceByPhases444(const Geometry& g, const Stickers& s, const Scheme& scheme) {
-  constexpr size_t kEdgeTrials = 10;
+std::vector<Reduction> ReduceByPhases(const Geometry& g, const Stickers& s, const Scheme& scheme) {
+  constexpr size_t kEdgeTrialsByOrder[6] = {0, 0, 0, 0, 10, 4};
   std::vector<std::pair<int, Reduction>> found;
-  for (const CentreSolution444& c : SolveCentresByPhases444(g, s, scheme, kEdgeTrials)) {
+  for (const CentreSolution& c : SolveCentresByPhases(g, s, scheme, kEdgeTrialsByOrder[g.n])) {
     Stickers work = s;
     for (MoveCode m : c.moves) ApplyTurn(g, work, AxisOf(m), LayerOf(m), AmountOf(m));
     Reduction r{c.moves, 1, {}};
@@ -422,8 +422,8 @@ std::vector<Reduction> ReduceByPhases444(const Geometry& g, const Stickers& s, c
 }  // namespace
 
 std::vector<Reduction> Reductions(const Geometry& g, const Stickers& s, const Scheme& scheme) {
-  if (g.n == 4) {
-    auto phased = ReduceByPhases444(g, s, scheme);
+  if (HasCentrePhases(g.n)) {
+    auto phased = ReduceByPhases(g, s, scheme);
     if (!phased.empty()) return phased;
   }
   Reduction r;
