@@ -30,7 +30,7 @@ int PrintCheckedSolution(const std::string& facelets, const std::vector<std::str
   }
   std::cout << "turns: " << Joined(turns) << "\n"
             << "moves: " << Joined(moves) << "\n"
-            << StandardLine(orchestration::OrderOfFacelets(facelets), turns, moves);
+            << SolutionStandardLine(orchestration::OrderOfFacelets(facelets), turns, moves);
   return kExitOk;
 }
 
