@@ -245,6 +245,15 @@ bool HasCentrePhases(int order) { return order == kFirstOrder; }
 
 bool CentrePhaseTablesReady(int order) { return TablesOrNull(order) != nullptr; }
 
+std::size_t CentrePhaseTableBytes(int order) {
+  if (!HasCentrePhases(order) || !gTables[order - kFirstOrder]) return 0;
+  const Tables& t = *gTables[order - kFirstOrder];
+  std::size_t bytes = t.moves.size() * sizeof(PhaseMove);
+  for (const auto& phase : t.dist)
+    for (const auto& d : phase) bytes += d.size();
+  return bytes;
+}
+
 std::vector<CentreSolution> SolveCentresByPhases(const Geometry& g, const Stickers& s, const Scheme& scheme,
                                                  size_t count) {
   const Tables* tp = TablesOrNull(g.n);

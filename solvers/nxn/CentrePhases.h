@@ -13,6 +13,7 @@
 // solutions, and whole centre solutions come back shortest first, so the
 // caller can carry a few of them on through edge pairing.
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "solvers/nxn/NxNGeometry.h"
@@ -36,6 +37,9 @@ bool HasCentrePhases(int order);
 // well under a second each) on first use. False when they cannot be had
 // (out of memory); the caller then reduces the other way.
 bool CentrePhaseTablesReady(int order);
+
+// Bytes the order's tables take once built (0 before or when they cannot be had).
+std::size_t CentrePhaseTableBytes(int order);
 
 // At most `count` centre solutions, fewest block turns first. At order 4 a
 // solution leaving the wing orbit odd counts the edge-flip algorithm it will
