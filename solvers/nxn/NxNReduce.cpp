@@ -399,7 +399,7 @@ namespace {
 // Centres by phase searches, then the edges of the shortest centre
 // solutions; reductions shortest first.
 std::vector<Reduction> ReduceByPhases(const Geometry& g, const Stickers& s, const Scheme& scheme) {
-  constexpr size_t kEdgeTrialsByOrder[6] = {0, 0, 0, 0, 10, 4};
+  constexpr size_t kEdgeTrialsByOrder[6] = {0, 0, 0, 0, 16, 4};
   std::vector<std::pair<int, Reduction>> found;
   for (const CentreSolution& c : SolveCentresByPhases(g, s, scheme, kEdgeTrialsByOrder[g.n])) {
     Stickers work = s;
