@@ -332,9 +332,6 @@ void CCubeSolverForm::ApplyOutcome(const SolveOutcome& outcome) {
       break;
     case SolveOutcome::Status::kNotOffered:
       return;
-    case SolveOutcome::Status::kNotBuilt:
-      ShowMessage(tr("此解法不在本程序中。") + CoreText("orchestration", outcome.message));
-      return;
     default:
       ShowMessage(CoreText("orchestration", outcome.message));
       return;

@@ -500,10 +500,6 @@ A virtual cube needs no colours: solve it directly.</translation>
         <translation>The solution has %1 moves, more than the move log holds; it cannot be loaded.</translation>
     </message>
     <message>
-        <source>此解法不在本程序中。</source>
-        <translation>This method is not part of this program. </translation>
-    </message>
-    <message>
         <source>尚未找到解法，操作记录保持不变。</source>
         <translation>No solution found yet; the move log stays as it is.</translation>
     </message>
