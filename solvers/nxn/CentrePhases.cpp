@@ -355,8 +355,11 @@ std::vector<CentreSolution> SolveCentresByPhases(const Geometry& g, const Sticke
     }
   }
   auto cost = [&](const CentreSolution& a) { return a.blockTurns + (evenOrder ? kFlipCost444 * a.wingParity : 0); };
-  std::stable_sort(out.begin(), out.end(),
-                   [&](const CentreSolution& a, const CentreSolution& b) { return cost(a) < cost(b); });
+  // Among equals, fewer single-layer turns: a pair such as Uw' Dw is a free
+  // whole-cube turn by the count, but still four turns to read.
+  std::stable_sort(out.begin(), out.end(), [&](const CentreSolution& a, const CentreSolution& b) {
+    return cost(a) != cost(b) ? cost(a) < cost(b) : a.moves.size() < b.moves.size();
+  });
   if (out.size() > count) out.resize(count);
   return out;
 }

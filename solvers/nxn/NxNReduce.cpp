@@ -413,7 +413,9 @@ std::vector<Reduction> ReduceByPhases(const Geometry& g, const Stickers& s, cons
                 {"edges", count - c.blockTurns}};
     found.emplace_back(count, std::move(r));
   }
-  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first < b.first : a.second.moves.size() < b.second.moves.size();
+  });
   std::vector<Reduction> out;
   for (auto& f : found) out.push_back(std::move(f.second));
   return out;
