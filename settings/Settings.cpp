@@ -21,6 +21,8 @@ constexpr StoredSetting kStored[] = {
     {"Max Interval", &Settings::maxInterval, 0, 3000, kDefaults.maxInterval, false},
     {"Primary solution", &Settings::primarySolution, 0, 1, kDefaults.primarySolution, false},
     {"Min Step", &Settings::minStep, 0, 1, kDefaults.minStep, false},
+    {"Letter Keys Outer", &Settings::letterKeysTurnOuter, 0, 1, kDefaults.letterKeysTurnOuter, true},
+    {"Turn Sound", &Settings::turnSound, 0, 1, kDefaults.turnSound, true},
 };
 
 }  // namespace
