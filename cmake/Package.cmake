@@ -42,8 +42,6 @@ add_custom_target(rovan_package_files ALL DEPENDS ${rovan_gzipped})
 set(rovan_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/rovan)
 install(FILES ${rovan_pack_dir}/changelog.gz ${CMAKE_SOURCE_DIR}/packaging/copyright
   DESTINATION ${rovan_doc_dir})
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME rovan)
 
 set(CPACK_PACKAGE_NAME rovan)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})  # all four parts, 2.2.7.8
