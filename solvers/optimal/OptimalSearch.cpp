@@ -109,9 +109,9 @@ class DepthRun {
  public:
   DepthRun(const Cubie& cube, const Coords& root, const fast::TableView& t, int depth,
            const std::atomic<bool>& stop, std::atomic<std::uint64_t>& nodes,
-           std::chrono::steady_clock::time_point deadline, bool timed)
+           std::chrono::steady_clock::time_point deadline, bool timed, int split)
       : cube_(cube), root_(root), t_(t), depth_(depth), stop_(stop), nodes_(nodes),
-        deadline_(deadline), timed_(timed), jobs_(BeginningsOf(std::min(depth, 3))) {}
+        deadline_(deadline), timed_(timed), jobs_(BeginningsOf(std::min(depth, split))) {}
 
   void Work() {
     local_ = 0;
@@ -260,7 +260,9 @@ Result Search::Run(const Cubie& cube, const fast::TableView& tables, const Optio
       return result;
     }
     if (StopRequested() || (timed && std::chrono::steady_clock::now() >= deadline)) return result;
-    DepthRun run(cube, root, tables, depth, stop_, nodes_, deadline, timed);
+    // Beginnings of up to three moves to share out; one thread takes the whole tree.
+    const int split = threads == 1 ? 0 : depth >= 8 ? 3 : 2;
+    DepthRun run(cube, root, tables, depth, stop_, nodes_, deadline, timed, split);
     if (threads == 1) {
       run.Work();
     } else {

@@ -94,7 +94,7 @@ TEST(OptimalSearch, EveryCubeUpToFourMovesGetsItsBreadthFirstDistance) {
 TEST(OptimalSearch, DeeperSampleMatchesMeetInTheMiddle) {
   std::mt19937 rng(26);
   std::uniform_int_distribution<int> move(0, fast::kMoves - 1);
-  for (int i = 0; i < 60; ++i) {
+  for (int i = 0; i < 240; ++i) {
     Cubie c;
     const int length = 5 + i % 3;
     for (int k = 0; k < length; ++k) c = fast::Apply(c, move(rng));
