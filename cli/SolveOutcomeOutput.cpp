@@ -42,9 +42,6 @@ int PrintSolveOutcome(const std::string& facelets, const orchestration::SolveOut
     case Status::kRefused:
       std::cerr << outcome.message << "\n";
       return kExitBadInput;
-    case Status::kNotBuilt:
-      PrintError(outcome.message);
-      return kExitNotBuilt;
     default:
       PrintError(outcome.message);
       return kExitBadInput;

@@ -34,8 +34,8 @@ int RunSolve(const Args& args) {
     if (!rest.empty() && rest.back() == "-") return RunSolveBatch(route, rest);
     return route.run(rest);
   }
-  PrintError("the solving route \"" + args[0] + "\" is not built in this version; rovan-cli solve --help lists the routes");
-  return kExitNotBuilt;
+  PrintError("unknown route \"" + args[0] + "\"; rovan-cli solve --help lists the routes");
+  return kExitBadInput;
 }
 
 std::string Usage() {

@@ -35,7 +35,7 @@ set(translated_core_sources
   ${CMAKE_SOURCE_DIR}/solvers/orchestration/SolveMessages.h
   ${CMAKE_SOURCE_DIR}/solvers/orchestration/SolveRoutes.h
   ${CMAKE_SOURCE_DIR}/solvers/twophase/TwoPhaseSolver.h
-  ${CMAKE_SOURCE_DIR}/solvers/fast/FastController.h)
+  ${CMAKE_SOURCE_DIR}/solvers/orchestration/FastController.h)
 qt_add_translations(rovan_gui
   TS_FILES ${CMAKE_SOURCE_DIR}/translations/rovan_en.ts
   SOURCES ${gui_sources} ${translated_core_sources}

@@ -26,10 +26,10 @@
 #include "shell/ScrambleCommands.h"
 #include "shell/SettingsStore.h"
 #include "shell/Texts.h"
+#include "solvers/orchestration/FastController.h"
 #include "solvers/orchestration/SendBox.h"
 #include "solvers/orchestration/SolveMessages.h"
 #include "solvers/orchestration/SolveRunner.h"
-#include "solvers/fast/FastController.h"
 #include "solvers/fast/TableStore.h"
 #include "solvers/twophase/TwoPhaseController.h"
 #include "solvers/twophase/TwoPhaseSolver.h"
@@ -90,7 +90,7 @@ CCubeSolverForm::CCubeSolverForm(CMainFrame& frame, QWidget* parent)
       frame_(frame),
       twoPhase_(std::make_unique<twophase::TwoPhaseController>(
           twophase::TableFileCandidates(QCoreApplication::applicationDirPath().toStdString()))),
-      fast_(std::make_unique<fast::FastController>(fast::ProgramTableFolders(
+      fast_(std::make_unique<orchestration::FastController>(fast::ProgramTableFolders(
           twophase::TableFileCandidates(QCoreApplication::applicationDirPath().toStdString())))) {
   setObjectName("solverPane");
   CreateControls();
@@ -336,9 +336,6 @@ void CCubeSolverForm::ApplyOutcome(const SolveOutcome& outcome) {
       break;
     case SolveOutcome::Status::kNotOffered:
       return;
-    case SolveOutcome::Status::kNotBuilt:
-      ShowMessage(tr("此解法不在本程序中。") + CoreText("orchestration", outcome.message));
-      return;
     default:
       ShowMessage(CoreText("orchestration", outcome.message));
       return;
@@ -407,7 +404,7 @@ void CCubeSolverForm::ShowTwoPhaseState(const twophase::TwoPhaseController::Stat
     shownRevision_ = state.revision;
     // The fast engine shows the classic search's texts and a few of its own.
     QString text = CoreText("twophase", state.text);
-    if (fastEngineRun_ && text == QString::fromStdString(state.text)) text = CoreText("fast", state.text);
+    if (fastEngineRun_ && text == QString::fromStdString(state.text)) text = CoreText("orchestration", state.text);
     output_->setPlainText(text);
   }
   if (!state.running) pollTimer_.stop();

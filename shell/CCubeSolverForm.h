@@ -17,7 +17,7 @@
 #include "solvers/orchestration/SolveRunner.h"
 #include "solvers/twophase/TwoPhaseController.h"
 
-namespace fast {
+namespace orchestration {
 class FastController;
 }
 
@@ -116,7 +116,7 @@ class CCubeSolverForm : public QWidget {
 
   orchestration::EvenOrderCounter evenCounter_;
   std::unique_ptr<twophase::TwoPhaseController> twoPhase_;
-  std::unique_ptr<fast::FastController> fast_;
+  std::unique_ptr<orchestration::FastController> fast_;
   bool fastEngineRun_ = false;  // the latest run used the fast engine ("快速")
   bool twoPhaseRunning_ = false;
   std::string savedColours_;

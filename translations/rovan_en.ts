@@ -336,13 +336,6 @@
     </message>
 </context>
 <context>
-    <name>fast</name>
-    <message>
-        <source>错误 : 内存或磁盘空间不足,快速引擎的表需要约 320 MB 内存和 270 MB 磁盘空间</source>
-        <translation>Error : not enough memory or disk space; the fast engine's tables need about 320 MB of memory and 270 MB of disk space</translation>
-    </message>
-</context>
-<context>
     <name>movelog</name>
     <message>
         <source>暂停正方向自动演示</source>
@@ -404,6 +397,10 @@ A virtual cube needs no colours: solve it directly.</translation>
     <message>
         <source>停止求解</source>
         <translation>Stop solving</translation>
+    </message>
+    <message>
+        <source>错误 : 内存或磁盘空间不足,快速引擎的表需要约 320 MB 内存和 270 MB 磁盘空间</source>
+        <translation>Error : not enough memory or disk space; the fast engine&apos;s tables need about 320 MB of memory and 270 MB of disk space</translation>
     </message>
 </context>
 <context>
@@ -505,10 +502,6 @@ A virtual cube needs no colours: solve it directly.</translation>
     <message>
         <source>解法共 %1 步，超出了操作记录的容量，无法载入。</source>
         <translation>The solution has %1 moves, more than the move log holds; it cannot be loaded.</translation>
-    </message>
-    <message>
-        <source>此解法不在本程序中。</source>
-        <translation>This method is not part of this program. </translation>
     </message>
     <message>
         <source>尚未找到解法，操作记录保持不变。</source>

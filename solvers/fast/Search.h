@@ -38,11 +38,12 @@ class Solver {
 
   // Searches until no shorter solution can be found, the budget or target is
   // reached, or a stop. The best solution, or none when stopped before the
-  // first. A solved cube gives the empty solution.
+  // first. A solved cube gives the empty solution. A solver runs once (it
+  // ends in the stopped state): make a new one for the next cube.
   std::optional<std::vector<int>> Run(const Cubie& cube, const TableView& tables, const SolveOptions& options,
                                       const Improved& onImproved = {});
 
-  // Moves that are searched, for benchmarks: phase-1 nodes visited.
+  // Phase-1 nodes visited so far (for benchmarks).
   std::uint64_t Nodes() const { return nodes_.load(); }
 
  private:

@@ -92,7 +92,6 @@ SolveOutcome SolveNxN(int order, const std::string& facelets, int mode, NxNAnswe
   const std::string faces =
       input::ToSolverFaces(order, even ? input::TurnWholeX2(order, facelets) : facelets);
   answer = CallNxN(order, faces, mode);
-  if (!answer.built) return WithStatus(Status::kNotBuilt, "the N×N solver is not built in this version");
   if (answer.result < 0) return Refused(MessageForNxN(answer.result));
   SolveOutcome out = Loaded(SplitSolution(answer.text));
   out.relabelX2 = even;
@@ -101,8 +100,7 @@ SolveOutcome SolveNxN(int order, const std::string& facelets, int mode, NxNAnswe
 
 SolveOutcome SolvePetrus(const std::string& facelets) {
   const PetrusAnswer answer = CallPetrus(input::ToCentreCodes(facelets));
-  if (!answer.built) return WithStatus(Status::kNotBuilt, "the Petrus solver is not built in this version");
-  const std::string message = MessageForPetrus(answer.setFaceletsCode, answer.runCode);
+  const std::string message = MessageForPetrus(answer.code);
   if (!message.empty()) return Refused(message);
   SolveOutcome out = Loaded(SplitSolution(answer.text));
   out.logTurns = PetrusFrameTurns(answer.orientationCode);
@@ -132,6 +130,7 @@ std::optional<SolveOutcome> DirectOutcome(const std::string& facelets, Route rou
 // A loaded result is played on a copy of the cube first; one that does not
 // solve it is refused with the colour message, and neither cube nor log moves.
 SolveOutcome Checked(const std::string& facelets, SolveOutcome out) {
+  out.order = OrderOfFacelets(facelets);
   if (out.status != Status::kLoaded) return out;
   if (model::SolvesCube(facelets, AllCubeTurns(out), FinalCells(out))) return out;
   return Refused(kMsgCannotSolve);
@@ -160,7 +159,6 @@ SolveOutcome AdvancedUnchecked(const std::string& facelets, int order, const Sol
   if (route == Route::kPetrus) return SolvePetrus(facelets);
   if (route == Route::kCheck444ThenNxN) {
     const CheckAnswer check = CallCheck444(facelets);
-    if (!check.built) return WithStatus(Status::kNotBuilt, "the 4×4×4 check is not built in this version");
     if (check.code != 0) return Refused(MessageForCheck444(check.code));
   }
   NxNAnswer answer;
@@ -191,8 +189,8 @@ SolveOutcome RunAdvanced(const std::string& facelets, const SolveOptions& option
 
 Cells FinalCells(const SolveOutcome& outcome) {
   Cells cells = outcome.cells;
-  if (outcome.relabelX2) RelabelX2(cells);
-  for (const auto& turn : outcome.logTurns) RotateLogCells(cells, turn);
+  if (outcome.relabelX2) RelabelX2(cells, outcome.order);
+  for (const auto& turn : outcome.logTurns) RotateLogCells(cells, turn, outcome.order);
   return cells;
 }
 

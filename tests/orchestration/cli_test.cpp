@@ -89,6 +89,8 @@ TEST(CliSolve, RefusalsAndUnusableArguments) {
       {"solve beginner 0123", 2, ""},
       {"solve beginner", 2, ""},
       {"solve beginner " + oracle::Solved() + " " + oracle::Solved(), 2, ""},
+      {"solve layers " + oracle::Solved(), 2,
+       "rovan-cli: unknown route \"layers\"; rovan-cli solve --help lists the routes\n"},
   };
   for (const auto& row : rows) {
     const CliRun run = RunCli(row.arguments);
@@ -109,15 +111,11 @@ TEST(CliSolve, HelpListsTheRoutes) {
   }
 }
 
-TEST(CliSolve, AdvancedEitherNotBuiltOrSolving) {
+TEST(CliSolve, AdvancedSolves) {
   std::mt19937 rng(23);
   const std::string start = oracle::RandomState(rng);
   for (const char* option : {"", "--fewest "}) {
     const CliRun run = RunCli(std::string("solve advanced ") + option + start);
-    if (run.status == 3) {
-      EXPECT_NE(run.err.find("not built"), std::string::npos);
-      continue;
-    }
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(oracle::Solves(oracle::Apply(start, Line(run.out, "turns")), Line(run.out, "moves")));
   }

@@ -6,7 +6,7 @@
 #include <random>
 #include <thread>
 
-#include "solvers/fast/FastController.h"
+#include "solvers/orchestration/FastController.h"
 #include "solvers/twophase/TwoPhaseSolver.h"
 #include "tests/fast/FastTablesFixture.h"
 #include "tests/fixtures/CubeOracle.h"
@@ -26,7 +26,7 @@ TEST(FastController, SolvesStopsAndKeepsTheBestCheckedSolution) {
   test_support::Watchdog watchdog("the fast controller", 300s);
   std::mt19937 rng(12);
   const std::string facelets = oracle::RandomState(rng);
-  fast::FastController controller({fasttest::Folder()});
+  orchestration::FastController controller({fasttest::Folder()});
   controller.Start(facelets);
   WaitFor([&] { return controller.Snapshot().hasSolution; });
   controller.Stop();
@@ -45,7 +45,7 @@ TEST(FastController, SolvesStopsAndKeepsTheBestCheckedSolution) {
 TEST(FastController, RefusedColoursAndSolvedCube) {
   fasttest::Tables();
   test_support::Watchdog watchdog("the fast controller", 300s);
-  fast::FastController controller({fasttest::Folder()});
+  orchestration::FastController controller({fasttest::Folder()});
   std::string bad = oracle::Solved();
   std::swap(bad[8], bad[9]);
   controller.Start(bad);
@@ -65,7 +65,7 @@ TEST(FastController, ClosingWhileSearchingReturns) {
   test_support::Watchdog watchdog("closing the fast controller", 300s);
   std::mt19937 rng(13);
   {
-    fast::FastController controller({fasttest::Folder()});
+    orchestration::FastController controller({fasttest::Folder()});
     controller.Start(oracle::RandomState(rng));
     controller.Start(oracle::RandomState(rng));  // replaces the first run
   }
@@ -74,12 +74,12 @@ TEST(FastController, ClosingWhileSearchingReturns) {
 
 TEST(FastController, BoxTextBreaksLongLines) {
   std::vector<int> moves(40, 1);  // "U2" forty times: 119 characters on one line
-  const std::string text = fast::BoxText(moves);
+  const std::string text = orchestration::BoxText(moves);
   const auto br = text.find("\r\n");
   ASSERT_NE(br, std::string::npos);
   EXPECT_GE(br, 70u);
   EXPECT_LT(br, 74u);
-  EXPECT_EQ(fast::BoxText({0, 4, 8}), "U R2 F'");
+  EXPECT_EQ(orchestration::BoxText({0, 4, 8}), "U R2 F'");
 }
 
 }  // namespace

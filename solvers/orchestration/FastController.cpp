@@ -1,11 +1,11 @@
-#include "solvers/fast/FastController.h"
+#include "solvers/orchestration/FastController.h"
 
 #include "model/SolutionCheck.h"
 #include "solvers/fast/Search.h"
 #include "solvers/fast/TableStore.h"
 #include "solvers/twophase/TwoPhaseSolver.h"
 
-namespace fast {
+namespace orchestration {
 
 std::string BoxText(const std::vector<int>& moves) {
   constexpr std::size_t kLineLimit = 70;
@@ -20,14 +20,14 @@ std::string BoxText(const std::vector<int>& moves) {
         text += ' ';
       }
     }
-    text += MoveName(moves[i]);
+    text += fast::MoveName(moves[i]);
   }
   return text;
 }
 
 struct FastController::Run {
   std::string netString;
-  Solver solver;
+  fast::Solver solver;
   mutable std::mutex mutex;  // guards state
   State state;
 };
@@ -76,7 +76,7 @@ void FastController::Work(const std::shared_ptr<Run>& run) {
     // reach into the solver (whose lock this thread may hold here).
     if (onChange_) onChange_();
   };
-  const auto cube = FromFacelets(run->netString);
+  const auto cube = fast::FromFacelets(run->netString);
   if (!cube) {
     change([](State& s) {
       s.text = twophase::kColourErrorText;
@@ -86,7 +86,7 @@ void FastController::Work(const std::shared_ptr<Run>& run) {
     return;
   }
   int shown = -1;
-  const std::string problem = PrepareTables(
+  const std::string problem = fast::PrepareTables(
       tableFolders_,
       [&](double part) {
         // The classic search's progress bar: one "=" a step, twenty steps.
@@ -106,9 +106,9 @@ void FastController::Work(const std::shared_ptr<Run>& run) {
     });
     return;
   }
-  run->solver.Run(*cube, *ReadyTables(), {}, [&](const std::vector<int>& moves) {
+  run->solver.Run(*cube, *fast::ReadyTables(), {}, [&](const std::vector<int>& moves) {
     std::vector<std::string> names;
-    for (int m : moves) names.push_back(MoveName(m));
+    for (int m : moves) names.push_back(fast::MoveName(m));
     // Shown only once it is played on a copy of the cube and solves it.
     if (!model::SolvesCube(run->netString, {}, names)) return;
     change([&](State& s) {
@@ -136,6 +136,6 @@ FastController::State FastController::Snapshot() const {
   return run->state;
 }
 
-bool FastController::TablesReady() const { return ReadyTables() != nullptr; }
+bool FastController::TablesReady() const { return fast::ReadyTables() != nullptr; }
 
-}  // namespace fast
+}  // namespace orchestration

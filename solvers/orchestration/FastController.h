@@ -16,7 +16,7 @@
 #include "appinfo/Translatable.h"
 #include "solvers/twophase/TwoPhaseController.h"
 
-namespace fast {
+namespace orchestration {
 
 // The box's text when the tables cannot be built (too little memory or disk).
 inline constexpr const char* kTablesRefusedText =
@@ -57,4 +57,4 @@ class FastController {
 // ("\r\n") before a name once the current line holds 70 characters or more.
 std::string BoxText(const std::vector<int>& moves);
 
-}  // namespace fast
+}  // namespace orchestration
