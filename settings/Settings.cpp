@@ -22,6 +22,8 @@ constexpr StoredSetting kStored[] = {
     {"Primary solution", &Settings::primarySolution, 0, 1, kDefaults.primarySolution, false},
     {"Min Step", &Settings::minStep, 0, 1, kDefaults.minStep, false},
     {"Two-phase Engine", &Settings::twoPhaseEngine, 0, 1, kDefaults.twoPhaseEngine, false},
+    {"Letter Keys Outer", &Settings::letterKeysTurnOuter, 0, 1, kDefaults.letterKeysTurnOuter, true},
+    {"Turn Sound", &Settings::turnSound, 0, 1, kDefaults.turnSound, true},
 };
 
 }  // namespace

@@ -21,6 +21,8 @@ struct Settings {
   int primarySolution = 0;    // beginner method: 0 layer-first, 1 no-formula
   int minStep = 0;            // advanced method: 0 Petrus, 1 minimum-move
   int twoPhaseEngine = 0;     // engine behind "仙人解法": 0 classic search, 1 fast engine
+  int letterKeysTurnOuter = 0;  // R U F L D B keys turn the outer face, Shift for prime (0/1)
+  int turnSound = 1;            // turns play their axis sound (0/1)
   // Fixed values: never stored, never edited.
   float minDragDistance = 0.5f;  // pixels
   float maxDragAngle = 135.0f;   // degrees

@@ -36,6 +36,8 @@ class CPreferencesDlg : public QDialog {
     kNoFormula = 1086,
     kClassicEngine = 1087,
     kFastEngine = 1088,
+    kTurnSound = 1090,
+    kLetterKeys = 1091,
   };
 
   explicit CPreferencesDlg(QWidget* parent = nullptr);
@@ -59,6 +61,7 @@ class CPreferencesDlg : public QDialog {
  private:
   QWidget* CreateScrambleGroup();
   QWidget* CreateAnimationGroup();
+  QWidget* CreateHabitGroup();
   QWidget* CreateMethodGroup(const QString& title, int firstId, int secondId, int settings::Settings::*field,
                              QButtonGroup*& group);
   QWidget* CreateHiddenControls();

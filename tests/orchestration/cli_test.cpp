@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <sys/wait.h>
 
@@ -109,6 +111,20 @@ TEST(CliSolve, HelpListsTheRoutes) {
     for (const char* route : {"beginner", "advanced", "petrus", "threestage", "nxn", "twophase"})
       EXPECT_NE(run.out.find(std::string("rovan-cli solve ") + route), std::string::npos) << route;
   }
+}
+
+// Status 1 of solve twophase is documented in the help and the manual page.
+TEST(CliSolve, ExitStatusOneIsDocumented) {
+  const std::string reason = "stopped before the first solution";
+  const CliRun run = RunCli("--help");
+  const auto exitStatus = run.out.find("Exit status:");
+  ASSERT_NE(exitStatus, std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(reason, exitStatus), std::string::npos) << run.out;
+  std::ifstream page(std::string(ROVAN_SOURCE_DIR) + "/packaging/man/rovan-cli.6");
+  const std::string text{std::istreambuf_iterator<char>(page), std::istreambuf_iterator<char>()};
+  const auto status = text.find(".SH EXIT STATUS");
+  ASSERT_NE(status, std::string::npos);
+  EXPECT_NE(text.find(reason, status), std::string::npos);
 }
 
 TEST(CliSolve, AdvancedSolves) {

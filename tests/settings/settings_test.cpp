@@ -39,6 +39,8 @@ TEST(Settings, EmptyStoreGivesTheDefaults) {
   EXPECT_EQ(s.primarySolution, 0);
   EXPECT_EQ(s.minStep, 0);
   EXPECT_EQ(s.twoPhaseEngine, 0);
+  EXPECT_EQ(s.letterKeysTurnOuter, 0);
+  EXPECT_EQ(s.turnSound, 1);
   EXPECT_FLOAT_EQ(s.minDragDistance, 0.5f);
   EXPECT_FLOAT_EQ(s.maxDragAngle, 135.0f);
   EXPECT_EQ(s.swapMouseButtons, 0);
@@ -61,6 +63,7 @@ TEST(Settings, StoredValuesAreClampedIntoTheirRanges) {
       {"Keep Center", 0, 0},               {"Keep Center", 42, 1},
       {"Rotation Steps", INT64_C(1) << 40, 500}, {"Two-phase Engine", 5, 1},
       {"Two-phase Engine", -2, 0},
+      {"Letter Keys Outer", 9, 1},         {"Turn Sound", 0, 0},
   };
   for (const Row& row : rows) {
     FakeStore store;
@@ -84,9 +87,11 @@ TEST(Settings, SaveThenLoadRoundTrips) {
   written.primarySolution = 1;
   written.minStep = 1;
   written.twoPhaseEngine = 1;
+  written.letterKeysTurnOuter = 1;
+  written.turnSound = 0;
   FakeStore store;
   settings::SaveSettings(written, store.Writer());
-  EXPECT_EQ(store.values.size(), 9u);
+  EXPECT_EQ(store.values.size(), settings::StoredSettings().size());
   Settings read;
   settings::LoadSettings(read, store.Reader());
   for (const settings::StoredSetting& s : settings::StoredSettings())
