@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "solvers/fast/Search.h"
+#include "solvers/optimal/CornerTable.h"
 
 namespace optimal {
 
@@ -40,6 +41,7 @@ const AxisMoves& TheAxisMoves() {
 
 // The phase-1 coordinates of the cube on each of its three axes.
 struct Coords {
+  std::uint16_t corners;  // corner permutation (U–D axis)
   std::uint16_t twist[kAxes];
   std::uint16_t flip[kAxes];
   std::uint16_t slice[kAxes];
@@ -47,6 +49,7 @@ struct Coords {
 
 Coords CoordsOf(const Cubie& cube) {
   Coords c{};
+  c.corners = static_cast<std::uint16_t>(fast::CornerPerm(cube));
   Cubie turned = cube;
   for (int r = 0; r < kAxes; ++r) {
     c.twist[r] = static_cast<std::uint16_t>(fast::Twist(turned));
@@ -58,18 +61,21 @@ Coords CoordsOf(const Cubie& cube) {
 }
 
 int Bound(const Coords& c, const fast::TableView& t) {
-  int h = 0;
+  int h = CornerTable::For(t).Distance(c.corners, c.twist[0]);
   for (int r = 0; r < kAxes; ++r) h = std::max(h, t.Phase1Distance(c.flip[r], c.slice[r], c.twist[r]));
   return h;
 }
 
 // The cube after move m, or false when a lookup shows it is more than togo
 // moves from solved (the remaining axes are then not looked at).
-bool Step(const Coords& from, int m, int togo, const fast::TableView& t, Coords& to) {
+bool Step(const Coords& from, int m, int togo, const fast::TableView& t, const CornerTable& corners, Coords& to) {
   const AxisMoves& am = TheAxisMoves();
+  to.corners = t.cornerMove[from.corners * kMoves + m];
+  to.twist[0] = t.twistMove[from.twist[0] * kMoves + m];
+  if (corners.Distance(to.corners, to.twist[0]) > togo) return false;
   for (int r = 0; r < kAxes; ++r) {
     const int k = am.table[r][m];
-    to.twist[r] = t.twistMove[from.twist[r] * kMoves + k];
+    if (r > 0) to.twist[r] = t.twistMove[from.twist[r] * kMoves + k];
     to.flip[r] = t.flipMove[from.flip[r] * kMoves + k];
     to.slice[r] = t.sliceMove[from.slice[r] * kMoves + k];
     if (t.Phase1Distance(to.flip[r], to.slice[r], to.twist[r]) > togo) return false;
@@ -125,7 +131,7 @@ class DepthRun {
       int lastFace = -1;
       for (std::size_t i = 0; i < job.size() && open; ++i) {
         Coords n;
-        open = Step(c, job[i], depth_ - static_cast<int>(i) - 1, t_, n);
+        open = Step(c, job[i], depth_ - static_cast<int>(i) - 1, t_, corners_, n);
         c = n;
         path[i] = job[i];
         lastFace = fast::FaceOf(job[i]);
@@ -170,7 +176,7 @@ class DepthRun {
         continue;
       }
       Coords n;
-      if (!Step(c, m, togo - 1, t_, n)) continue;
+      if (!Step(c, m, togo - 1, t_, corners_, n)) continue;
       path[at] = m;
       if (Dfs(n, togo - 1, face, path, at + 1)) return true;
     }
@@ -180,6 +186,7 @@ class DepthRun {
   const Cubie& cube_;
   const Coords root_;
   const fast::TableView& t_;
+  const CornerTable& corners_ = CornerTable::For(t_);
   const int depth_;
   const std::atomic<bool>& stop_;
   std::atomic<std::uint64_t>& nodes_;
