@@ -1,5 +1,6 @@
 #include "solvers/optimal/CornerTable.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -41,6 +42,12 @@ CornerTable::CornerTable(const fast::TableView& tables, int threads)
   const std::size_t solved = std::size_t{tables.cornerClass[0]} * fast::kTwists +
                              tables.twistConj[0 * fast::kSyms + tables.cornerSym[0]];
   fast::FillDepths(space, depth_.data(), {solved}, threads, {});
+}
+
+int CornerTable::Deepest() const {
+  int deepest = 0;
+  for (const std::uint8_t d : depth_) deepest = std::max(deepest, static_cast<int>(d));
+  return deepest;
 }
 
 const CornerTable& CornerTable::For(const fast::TableView& tables) {

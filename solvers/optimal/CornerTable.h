@@ -20,6 +20,9 @@ class CornerTable {
                   t_.twistConj[twist * fast::kSyms + t_.cornerSym[cornerPerm]]];
   }
 
+  // The largest distance in the table (the corners' God's number, 11).
+  int Deepest() const;
+
   // The table for these engine tables, built once per process (thread-safe).
   static const CornerTable& For(const fast::TableView& tables);
 

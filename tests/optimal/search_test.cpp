@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "solvers/optimal/CornerTable.h"
 #include "solvers/optimal/OptimalSearch.h"
 #include "tests/fast/FastTablesFixture.h"
 
@@ -129,6 +130,18 @@ TEST(OptimalSearch, ProvenDepthsAreReportedInOrderBelowTheSolution) {
   EXPECT_EQ(proven.front(), optimal::LowerBound(c, fasttest::Tables()) - 1);
   ASSERT_EQ(improved.size(), 1u);
   EXPECT_EQ(static_cast<int>(improved.back()), expected);
+}
+
+// Every entry filled, none beyond the corners' known diameter, and no entry
+// above the true distance of the shallow cubes.
+TEST(OptimalSearch, CornerTableIsCompleteAndAdmissible) {
+  const auto& corners = optimal::CornerTable::For(fasttest::Tables());
+  EXPECT_EQ(corners.Deepest(), 11);
+  EXPECT_EQ(corners.Distance(0, 0), 0);
+  const Ball& ball = BallOf4();
+  for (int d = 0; d <= 4; ++d)
+    for (const Cubie& c : ball.layers[static_cast<std::size_t>(d)])
+      ASSERT_LE(corners.Distance(fast::CornerPerm(c), fast::Twist(c)), d);
 }
 
 TEST(OptimalSearch, SolvedCubeAndStopBeforeTheStart) {
