@@ -3,6 +3,7 @@
 // whole process's (all search threads), so a loaded machine distorts it less
 // than wall time.
 //   bench_optimal --benchmark_counters_tabular=true
+// cpu_ms_per_cube: CPU per cube, proven or not (at most 2 × the budget).
 //   ROVAN_BENCH_CUBES cubes per figure (default 20); ROVAN_BENCH_SECONDS the
 //   wall-clock budget per cube (default 20); ROVAN_FAST_TABLES the table folder.
 //
@@ -83,6 +84,7 @@ void SolveAll(benchmark::State& state, const std::vector<fast::Cubie>& cubes, do
   const auto* tables = Tables(state);
   if (!tables) return;
   std::vector<double> wall, cpu;
+  double cpuAll = 0;
   std::map<int, int> lengths, bounds;
   int proven = 0;
   bool checked = true;
@@ -99,6 +101,7 @@ void SolveAll(benchmark::State& state, const std::vector<fast::Cubie>& cubes, do
       const auto result = search.Run(cube, *tables, options);
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
       const double cpuMs = CpuMs() - cpuBefore;
+      cpuAll += cpuMs;
       if (result.moves && !(fast::Apply(cube, *result.moves) == fast::Cubie{})) checked = false;
       if (result.moves) {
         bestLengths += static_cast<double>(result.moves->size());
@@ -120,6 +123,7 @@ void SolveAll(benchmark::State& state, const std::vector<fast::Cubie>& cubes, do
   state.counters["median_wall_ms"] = Median(wall);
   state.counters["median_cpu_ms"] = Median(cpu);
   state.counters["mean_cpu_ms"] = Mean(cpu);
+  state.counters["cpu_ms_per_cube"] = cubes.empty() ? 0 : cpuAll / static_cast<double>(cubes.size());
   state.counters["mean_best_htm"] = withBest ? bestLengths / withBest : 0;
   for (const auto& [n, count] : lengths) state.counters["n" + std::to_string(n)] = count;
   for (const auto& [n, count] : bounds) state.counters["lb" + std::to_string(n)] = count;
