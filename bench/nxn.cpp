@@ -7,11 +7,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
+#include <ctime>
+#include <numeric>
 #include <random>
 
 #include "input/Conversions.h"
 #include "model/WCube.h"
+#include "solvers/nxn/CentrePhases.h"
+#include "solvers/nxn/NxNGeometry.h"
 #include "solvers/nxn/NxNLibrary.h"
+#include "solvers/nxn/NxNReduce.h"
 #include "solvers/nxn/NxNSolver.h"
 #include "solvers/nxn/Solve2x2.h"
 
@@ -39,6 +45,12 @@ void BM_TablesFirstUse(benchmark::State& state) {
       benchmark::DoNotOptimize(&nxn::LibraryOf(order));
     }
     state.counters["build_s"] = Seconds(start, Clock::now());
+    if (nxn::HasCentrePhases(order)) {
+      const auto phases = Clock::now();
+      benchmark::DoNotOptimize(nxn::CentrePhaseTablesReady(order));
+      state.counters["phase_tables_s"] = Seconds(phases, Clock::now());
+      state.counters["phase_tables_MB"] = static_cast<double>(nxn::CentrePhaseTableBytes(order)) / (1 << 20);
+    }
   }
 }
 BENCHMARK(BM_TablesFirstUse)->Arg(2)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -54,6 +66,7 @@ void BM_SolveRandom(benchmark::State& state) {
   nxn::SolveNxN(order, inputs[0], mode, warm);  // tables are built outside the measurement
   for (auto _ : state) {
     std::vector<double> times;
+    std::map<std::string, double> stageTurns;
     double total = 0, longest = 0, failures = 0, overLog = 0, blocks = 0, mostBlocks = 0;
     for (const auto& in : inputs) {
       nxn::NxNSolution out;
@@ -65,6 +78,7 @@ void BM_SolveRandom(benchmark::State& state) {
       longest = std::max<double>(longest, n);
       overLog += n > 1022;  // the move log holds 1 022 moves between its markers
       const int b = nxn::BlockTurnCount(order, out.moves);
+      for (const auto& st : out.stages) stageTurns[st.name] += st.blockTurns;
       blocks += b;
       mostBlocks = std::max<double>(mostBlocks, b);
     }
@@ -77,6 +91,7 @@ void BM_SolveRandom(benchmark::State& state) {
     state.counters["max_blocks"] = mostBlocks;
     state.counters["failures"] = failures;
     state.counters["over_log"] = overLog;
+    for (const auto& [name, turns] : stageTurns) state.counters["stage_" + name] = turns / cubes;
   }
 }
 // order, cubes, mode
@@ -90,5 +105,105 @@ BENCHMARK(BM_SolveRandom)
     ->Args({7, 20, 3})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+// A uniformly random state of a 4×4×4 or 5×5×5 as SolverFaces: corners
+// placed and twisted at random (twists summing to a multiple of three), wings
+// permuted at random, each centre orbit shuffled; at order 5 the middle edges
+// permuted with the corners' parity and flipped an even number of times.
+std::string UniformSolverFaces(int order, std::mt19937& rng) {
+  const nxn::Geometry& g = nxn::GeometryOf(order);
+  std::string solved;
+  for (int f = 0; f < 6; ++f) solved += std::string(order * order, static_cast<char>(f + 1));
+  std::string out = solved;
+  auto permutation = [&](size_t n) {
+    std::vector<int> p(n);
+    std::iota(p.begin(), p.end(), 0);
+    std::shuffle(p.begin(), p.end(), rng);
+    return p;
+  };
+  auto parity = [](std::vector<int> p) {
+    int swaps = 0;
+    for (size_t i = 0; i < p.size(); ++i)
+      while (p[i] != static_cast<int>(i)) std::swap(p[i], p[p[i]]), ++swaps;
+    return swaps & 1;
+  };
+  const auto corners = permutation(8);
+  int twistSum = 0;
+  for (int i = 0; i < 8; ++i) {
+    const int twist = i < 7 ? static_cast<int>(rng() % 3) : (3 - twistSum % 3) % 3;
+    twistSum += twist;
+    for (int k = 0; k < 3; ++k) out[g.corners[i][(k + twist) % 3]] = solved[g.corners[corners[i]][k]];
+  }
+  const auto wings = permutation(g.wings.size());
+  for (size_t i = 0; i < g.wings.size(); ++i)
+    for (int k = 0; k < 2; ++k) out[g.wings[i][k]] = solved[g.wings[wings[i]][k]];
+  if (!g.middleEdges.empty()) {
+    auto middles = permutation(12);
+    if (parity(middles) != parity(corners)) std::swap(middles[0], middles[1]);
+    int flipSum = 0;
+    for (int i = 0; i < 12; ++i) {
+      const int flip = i < 11 ? static_cast<int>(rng() % 2) : flipSum % 2;
+      flipSum += flip;
+      for (int k = 0; k < 2; ++k) out[g.middleEdges[i][(k + flip) % 2]] = solved[g.middleEdges[middles[i]][k]];
+    }
+  }
+  std::vector<std::vector<int>> orbits;  // centre stickers by orbit; the fixed middles alone
+  for (int c : g.centres) {
+    auto at = std::find_if(orbits.begin(), orbits.end(), [&](const auto& o) { return g.orbit[o[0]] == g.orbit[c]; });
+    if (at == orbits.end()) orbits.push_back({c}); else at->push_back(c);
+  }
+  for (const auto& o : orbits) {
+    if (o.size() == 6) continue;
+    std::string colours;
+    for (int c : o) colours += solved[c];
+    std::shuffle(colours.begin(), colours.end(), rng);
+    for (size_t i = 0; i < o.size(); ++i) out[o[i]] = colours[i];
+  }
+  return out;
+}
+
+double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// Uniformly random cubes: every solution replayed on the cube, block turns,
+// tokens and CPU time per solve, and the mean block turns of each stage.
+void BM_SolveUniform(benchmark::State& state) {
+  const int order = static_cast<int>(state.range(0));
+  const int cubes = static_cast<int>(state.range(1));
+  const nxn::Geometry& g = nxn::GeometryOf(order);
+  std::mt19937 rng(4242 + order);
+  std::vector<std::string> inputs;
+  for (int i = 0; i < cubes; ++i) inputs.push_back(UniformSolverFaces(order, rng));
+  nxn::NxNSolution warm;
+  nxn::SolveNxN(order, inputs[0], 3, warm);  // tables are built outside the measurement
+  for (auto _ : state) {
+    double blocks = 0, mostBlocks = 0, tokens = 0, cpu = 0, mostCpu = 0, failures = 0;
+    std::map<std::string, double> stageTurns;
+    for (const auto& in : inputs) {
+      nxn::NxNSolution out;
+      const double start = CpuSeconds();
+      const int n = nxn::SolveNxN(order, in, 3, out);
+      const double spent = CpuSeconds() - start;
+      cpu += spent;
+      mostCpu = std::max(mostCpu, spent);
+      nxn::Stickers s(in.begin(), in.end());
+      for (nxn::MoveCode m : out.moves) nxn::ApplyTurn(g, s, nxn::AxisOf(m), nxn::LayerOf(m), nxn::AmountOf(m));
+      failures += n < 0 || !nxn::IsSolved(g, s);
+      const int b = nxn::BlockTurnCount(order, out.moves);
+      blocks += b;
+      mostBlocks = std::max<double>(mostBlocks, b);
+      tokens += static_cast<double>(out.moves.size());
+      for (const auto& st : out.stages) stageTurns[st.name] += st.blockTurns;
+    }
+    state.counters["mean_blocks"] = blocks / cubes;
+    state.counters["max_blocks"] = mostBlocks;
+    state.counters["mean_tokens"] = tokens / cubes;
+    state.counters["cpu_ms"] = cpu / cubes * 1e3;
+    state.counters["max_cpu_ms"] = mostCpu * 1e3;
+    state.counters["failures"] = failures;
+    for (const auto& [name, turns] : stageTurns) state.counters["stage_" + name] = turns / cubes;
+  }
+}
+// order, cubes
+BENCHMARK(BM_SolveUniform)->Args({4, 50})->Args({5, 50})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -35,4 +35,11 @@ std::string StandardLine(int order, const std::vector<std::string>& turns, const
   return "standard: " + model::ToStandardText(order, all) + "\n";
 }
 
+std::string SolutionStandardLine(int order, const std::vector<std::string>& turns,
+                                 const std::vector<std::string>& moves) {
+  std::vector<std::string> all = turns;
+  all.insert(all.end(), moves.begin(), moves.end());
+  return "standard: " + model::ToStandardSolutionText(order, all) + "\n";
+}
+
 }  // namespace cli

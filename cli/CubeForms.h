@@ -24,5 +24,7 @@ std::string OwnFacelets(const std::string& given);
 // "standard: <turns then moves in standard notation>\n": the program's tokens
 // (whole-cube turns first) as one sequence other programs can replay.
 std::string StandardLine(int order, const std::vector<std::string>& turns, const std::vector<std::string>& moves);
+// The same for a solution: runs of turns about one axis merged into the fewest block turns.
+std::string SolutionStandardLine(int order, const std::vector<std::string>& turns, const std::vector<std::string>& moves);
 
 }  // namespace cli

@@ -44,7 +44,8 @@ int PrintCheckedSolution(const std::string& facelets, const std::vector<std::str
   const int order = orchestration::OrderOfFacelets(facelets);
   std::cout << "turns: " << Joined(turns) << "\n"
             << "moves: " << Joined(moves) << "\n"
-            << StandardLine(order, turns, moves) << (gPrintLinks ? LinkLine(facelets, order, turns, moves) : std::string());
+            << SolutionStandardLine(order, turns, moves)
+            << (gPrintLinks ? LinkLine(facelets, order, turns, moves) : std::string());
   return kExitOk;
 }
 

@@ -53,6 +53,50 @@ bool SameTurn(const LayerBlock& a, const LayerBlock& b) {
          (a.dir == b.dir || a.quarters == 2);
 }
 
+// Quarter turns about the axis in the positive sense.
+int SignedQuarters(const LayerBlock& b) { return b.quarters == 2 ? 2 : b.dir == 1 ? 1 : 3; }
+
+LayerBlock BlockOf(int axis, int first, int count, int quarters) {
+  quarters &= 3;
+  return {axis, first, count, quarters == 3 ? 0 : 1, quarters == 2 ? 2 : 1};
+}
+
+// The fewest blocks that turn each layer of one axis by amount[layer]: one
+// block per pair of neighbouring layers turned differently, from the low or
+// the high face, and a whole-cube turn for the rest. Ties go to fewer layers
+// turned, then to no whole-cube turn.
+std::vector<LayerBlock> FewestBlocks(int order, int axis, const std::vector<int>& amount) {
+  std::vector<int> edges;  // k: layers k−1 and k turn differently
+  for (int k = 1; k < order; ++k)
+    if (amount[k] != amount[k - 1]) edges.push_back(k);
+  std::vector<LayerBlock> best;
+  int bestLayers = 1 << 30;
+  for (unsigned high = 0; high < (1u << edges.size()); ++high) {
+    std::vector<LayerBlock> blocks;
+    int rotation = amount[order - 1], layers = 0;
+    for (size_t i = 0; i < edges.size(); ++i) {
+      const int k = edges[i], d = amount[k - 1] - amount[k];
+      if (high >> i & 1) {
+        blocks.push_back(BlockOf(axis, k, order - k, -d));  // layers k.. turned back, the cube on
+        rotation += d;
+        layers += order - k;
+      } else {
+        blocks.push_back(BlockOf(axis, 0, k, d));
+        layers += k;
+      }
+    }
+    if ((rotation & 3) != 0) {
+      blocks.push_back(BlockOf(axis, 0, order, rotation));
+      layers += 1;  // a whole-cube turn is cheap, but no turn is better
+    }
+    if (high == 0 || blocks.size() < best.size() || (blocks.size() == best.size() && layers < bestLayers)) {
+      best = std::move(blocks);
+      bestLayers = layers;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 std::optional<std::vector<LayerBlock>> BlocksOfToken(int order, const std::string& token) {
@@ -112,6 +156,39 @@ std::string ToStandardText(int order, const std::vector<std::string>& tokens) {
         text += name;
       }
     }
+  }
+  return text;
+}
+
+std::string ToStandardSolutionText(int order, const std::vector<std::string>& tokens) {
+  std::vector<LayerBlock> blocks;
+  for (const std::string& token : tokens)
+    if (const auto b = BlocksOfToken(order, token)) blocks.insert(blocks.end(), b->begin(), b->end());
+  std::string text;
+  auto put = [&](const LayerBlock& block) {
+    for (const std::string& name : StandardTokensOf(order, block)) {
+      if (!text.empty()) text += ' ';
+      text += name;
+    }
+  };
+  for (size_t i = 0; i < blocks.size();) {
+    size_t j = i;
+    std::vector<int> amount(order, 0);
+    size_t asWritten = 0;  // standard tokens of the run turn by turn
+    for (; j < blocks.size() && blocks[j].axis == blocks[i].axis; ++j) {
+      for (int layer = blocks[j].first; layer < blocks[j].first + blocks[j].count; ++layer)
+        amount[layer] = (amount[layer] + SignedQuarters(blocks[j])) & 3;
+      asWritten += StandardTokensOf(order, blocks[j]).size();
+    }
+    const std::vector<LayerBlock> fewest = FewestBlocks(order, blocks[i].axis, amount);
+    size_t merged = 0;
+    for (const LayerBlock& b : fewest) merged += StandardTokensOf(order, b).size();
+    if (merged < asWritten) {
+      for (const LayerBlock& b : fewest) put(b);
+    } else {
+      for (size_t k = i; k < j; ++k) put(blocks[k]);
+    }
+    i = j;
   }
   return text;
 }

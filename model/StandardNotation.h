@@ -41,6 +41,12 @@ std::vector<std::string> StandardTokensOf(int order, const LayerBlock& block);
 // the move log's playback passes over them.
 std::string ToStandardText(int order, const std::vector<std::string>& tokens);
 
+// The same for a solution: each run of turns about one axis is written with
+// the fewest block turns (R, Rw, 3Rw, whole-cube turns free), wide turns named
+// from the nearer face, whenever that takes fewer tokens than the turns one by
+// one; a run that comes to nothing (y2 y2) is left out.
+std::string ToStandardSolutionText(int order, const std::vector<std::string>& tokens);
+
 // One standard token read for a cube of the order; nothing when it is not one
 // (or names a layer the order does not have).
 std::optional<LayerBlock> ReadStandardToken(int order, std::string_view token);

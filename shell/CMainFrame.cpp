@@ -411,7 +411,7 @@ void CMainFrame::OnFastScramble() { scrambles_->FastScramble(); }
 void CMainFrame::OnRandomStateScramble() { scrambles_->RandomStateScramble(); }
 
 void CMainFrame::OnCopyStandardSolution() {
-  const std::string text = model::ToStandardText(view_->Cube().Order(), logForm_->Log().MovesFromCursor());
+  const std::string text = model::ToStandardSolutionText(view_->Cube().Order(), logForm_->Log().MovesFromCursor());
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 void CMainFrame::OnExportImage() { share_->ExportImage(); }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "solvers/nxn/Centres444.h"
+#include "solvers/nxn/CentrePhases.h"
 #include "solvers/nxn/EdgePairing.h"
 #include "solvers/nxn/NxNLibrary.h"
 #include "solvers/nxn/NxNValidate.h"
@@ -389,7 +390,58 @@ bool ReduceInFrame(const Geometry& g, Stickers& s, const Scheme& scheme, MoveLis
   return SolveAllCentres(g, s, scheme, moves) && FinishReduction(g, s, scheme, moves);
 }
 
+int WingParityOf(const Geometry& g, const Stickers& s, const Scheme& scheme) {
+  return WingParities(g, s, scheme).begin()->second;
+}
+
+namespace {
+
+// Centres by phase searches, then the edges of the shortest centre
+// solutions; reductions shortest first.
+std::vector<Reduction> ReduceByPhases(const Geometry& g, const Stickers& s, const Scheme& scheme) {
+  constexpr size_t kEdgeTrialsByOrder[6] = {0, 0, 0, 0, 16, 4};
+  std::vector<std::pair<int, Reduction>> found;
+  for (const CentreSolution& c : SolveCentresByPhases(g, s, scheme, kEdgeTrialsByOrder[g.n])) {
+    Stickers work = s;
+    for (MoveCode m : c.moves) ApplyTurn(g, work, AxisOf(m), LayerOf(m), AmountOf(m));
+    Reduction r{c.moves, 1, {}};
+    if (!FinishReduction(g, work, c.target, r.moves)) continue;
+    const int count = BlockTurnCount(g.n, r.moves);
+    r.stages = {{"centres_ud", c.phaseTurns[0]},
+                {"centres_lr", c.phaseTurns[1]},
+                {"centres", c.phaseTurns[2]},
+                {"edges", count - c.blockTurns}};
+    found.emplace_back(count, std::move(r));
+  }
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first < b.first : a.second.moves.size() < b.second.moves.size();
+  });
+  std::vector<Reduction> out;
+  for (auto& f : found) out.push_back(std::move(f.second));
+  return out;
+}
+
+}  // namespace
+
+std::vector<Reduction> Reductions(const Geometry& g, const Stickers& s, const Scheme& scheme) {
+  if (HasCentrePhases(g.n)) {
+    auto phased = ReduceByPhases(g, s, scheme);
+    if (!phased.empty()) return phased;
+  }
+  Reduction r;
+  if (!ReduceByLibrary(g, s, scheme, r)) return {};
+  return {r};
+}
+
 bool Reduce(const Geometry& g, const Stickers& s, const Scheme& scheme, Reduction& out) {
+  auto all = Reductions(g, s, scheme);
+  if (all.empty()) return false;
+  out = std::move(all.front());
+  return true;
+}
+
+bool ReduceByLibrary(const Geometry& g, const Stickers& s, const Scheme& scheme, Reduction& out) {
+  out.stages.clear();
   // Edge pairing costs about the same in every orientation and far more time
   // than the centres, so only the orientations with the shortest centres go
   // on: fewer at the big orders, where each try takes longest.

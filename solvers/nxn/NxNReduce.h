@@ -4,24 +4,45 @@
 // permutation and flip parity). The centres are solved in all 24 whole-cube
 // orientations, the edges only in the few whose centres came cheapest; the
 // fewest block turns (BlockTurnCount) win.
+#include <vector>
+
 #include "solvers/nxn/NxNGeometry.h"
 #include "solvers/nxn/NxNMoves.h"
 #include "solvers/nxn/NxNValidate.h"
 
 namespace nxn {
 
+// Block turns of one stage of a solution, for a summary by stages.
+struct StageTurns {
+  const char* name;
+  int blockTurns;
+};
+
 struct Reduction {
   MoveList moves;       // in the cube's own frame
   int orientation = 0;  // 1..24, the orientation whose reduction won
+  std::vector<StageTurns> stages;  // filled by the phase reduction (order 4)
 };
 
 // The stickers must be valid (Validate returned 0 with this scheme). False
 // only if no orientation reached a reduced cube.
 bool Reduce(const Geometry& g, const Stickers& s, const Scheme& scheme, Reduction& out);
 
+// A few reductions, shortest first, for the caller to finish each and keep
+// the shortest whole solution (one at the orders without phase searches).
+// Empty only if none reached a reduced cube.
+std::vector<Reduction> Reductions(const Geometry& g, const Stickers& s, const Scheme& scheme);
+
 // The reduction in one frame (the stickers as given), moves appended in that frame.
 bool ReduceInFrame(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves);
 
 bool IsSolved(const Geometry& g, const Stickers& s);
+
+// Permutation parity of the first wing orbit against the solved cube under the scheme.
+int WingParityOf(const Geometry& g, const Stickers& s, const Scheme& scheme);
+
+// The reduction by the method before phase searches, all orders; what order 4
+// falls back on when its phase tables cannot be had.
+bool ReduceByLibrary(const Geometry& g, const Stickers& s, const Scheme& scheme, Reduction& out);
 
 }  // namespace nxn

@@ -65,14 +65,34 @@ int SolveValid(const Geometry& g, Stickers& s, const Scheme& scheme, int mode, N
   }
   if (g.n == 3) return FinishOuter(g, s, mode, out.moves, out.orientation3) ? 0 : kInvalidColours;
   if (IsSolved(g, s)) return 0;
-  Reduction r;
-  if (!Reduce(g, s, scheme, r)) return kInvalidColours;
-  out.orientationN = r.orientation;
-  Apply(g, s, r.moves);
-  out.moves = r.moves;
-  if (!FinishOuter(g, s, kThreeStageAdvanced, out.moves, out.orientation3)) return kInvalidColours;
-  Simplify(out.moves);
-  return 0;
+  // The first few reductions are finished; the fewest block turns in all
+  // win. The three-stage finish takes about a third of a second, so only the
+  // shortest reduction goes on unless it fails.
+  constexpr int kFinishTrials = 1;
+  bool found = false;
+  int best = 0, tried = 0;
+  for (const Reduction& r : Reductions(g, s, scheme)) {
+    if (found && tried >= kFinishTrials) break;
+    ++tried;
+    Stickers work = s;
+    Apply(g, work, r.moves);
+    MoveList finish;
+    int orientation3 = 0;
+    if (!FinishOuter(g, work, kThreeStageAdvanced, finish, orientation3)) continue;
+    MoveList moves = r.moves;
+    moves.insert(moves.end(), finish.begin(), finish.end());
+    Simplify(moves);
+    const int count = BlockTurnCount(g.n, moves);
+    if (found && count >= best) continue;
+    found = true;
+    best = count;
+    out.moves = std::move(moves);
+    out.orientationN = r.orientation;
+    out.orientation3 = orientation3;
+    out.stages = r.stages;
+    if (!out.stages.empty()) out.stages.push_back({"3x3x3", BlockTurnCount(g.n, finish)});
+  }
+  return found ? 0 : kInvalidColours;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "solvers/nxn/NxNMoves.h"
+#include "solvers/nxn/NxNReduce.h"
 #include "solvers/nxn/NxNValidate.h"
 
 namespace nxn {
@@ -18,6 +19,9 @@ struct NxNSolution {
   std::string text;      // the program's form (SolutionText), or the diagnostic
   int orientation3 = 0;  // 0..5, the three-stage solver's winning orientation
   int orientationN = 0;  // 1..24 for N ≥ 4: the orientation whose reduction won
+  // Block turns by stage where the reduction went by phases (order 4): its
+  // phases, then the 3×3×3 stage. Empty otherwise.
+  std::vector<StageTurns> stages;
 };
 
 // Returns the number of moves (≥ 0) or a code −1..−4 (NxNValidate.h) with its

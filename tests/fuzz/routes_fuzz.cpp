@@ -7,12 +7,14 @@
 //      byte each), then the bytes that pick where the defect goes.
 // tests/fuzz/corpus/routes/ holds seeds of both kinds for every route.
 // ROVAN_FUZZ_TABLES names a two-phase table file; without it the two-phase
-// search is left out.
+// search is left out. The other solvers' cached tables are read from (or
+// written to) the same folder, so that a run does not first build them.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "solvers/tablecache/TableCache.h"
 #include "tests/fixtures/CubeOracle.h"
 #include "tests/fixtures/DefectCubes.h"
 #include "tests/fixtures/RouteCatalogue.h"
@@ -22,8 +24,10 @@ namespace {
 const std::vector<routes_test::Route>& Routes() {
   static const std::vector<routes_test::Route> routes = [] {
     std::vector<std::string> tables;
-    if (const char* path = std::getenv("ROVAN_FUZZ_TABLES"); path && *path && twophase::PrepareTables({path}, nullptr))
-      tables.push_back(path);
+    if (const char* path = std::getenv("ROVAN_FUZZ_TABLES"); path && *path) {
+      tablecache::SetFoldersOf({path});
+      if (twophase::PrepareTables({path}, nullptr)) tables.push_back(path);
+    }
     return routes_test::AllRoutes(tables);
   }();
   return routes;

@@ -93,7 +93,7 @@ class StandardFormsTest : public QObject {
     frame_->UpdateCommandUi();
     QVERIFY(frame_->Action(cmd::kCopyStandardSolution)->isEnabled());
     frame_->RunCommand(cmd::kCopyStandardSolution);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString("Rw x 2R' z"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("R x z"));  // Rw x 2R' merged
     LogForm()->PressButton(COpLogForm::kStepForward);
     QTest::qWait(50);
     frame_->RunCommand(cmd::kCopyStandardSolution);

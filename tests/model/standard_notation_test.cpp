@@ -116,3 +116,47 @@ TEST(StandardNotation, SingleLayersAreRecorded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StandardNotation, SolutionRunsBecomeTheFewestBlockTurns) {
+  struct Case {
+    int order;
+    std::vector<std::string> tokens;
+    const char* standard;
+  };
+  const Case cases[] = {
+      {4, {"R", "r"}, "Rw"},
+      {4, {"r", "R", "U"}, "Rw U"},
+      {4, {"R", "r", "l'", "L'"}, "x"},           // the whole cube: a free turn
+      {3, {"x2", "x2", "R"}, "R"},                // a cancelling pair at the start goes
+      {3, {"y2", "y2"}, ""},
+      {3, {"R", "L'"}, "R L'"},                   // already the fewest: left as written
+      {4, {"NR"}, "2R"},                          // an inner slice alone stays one token
+      {5, {"R", "NR", "MR"}, "3Rw"},
+      {4, {"TR", "x", "NR'", "[1]", "S2F"}, "R x z"},  // log markers stay out
+      {4, {"R", "r", "R"}, "Rw R"},               // three turns, two blocks
+  };
+  for (const Case& c : cases) EXPECT_EQ(model::ToStandardSolutionText(c.order, c.tokens), c.standard) << c.standard;
+}
+
+TEST(StandardNotation, SolutionTextTurnsTheCubeAsTheTurnsDo) {
+  std::mt19937 random(11);
+  for (int order = 2; order <= 7; ++order) {
+    const auto vocabulary = model::VocabularyOf(order);
+    for (int trial = 0; trial < 40; ++trial) {
+      std::vector<std::string> tokens;
+      for (int i = 0; i < 12; ++i) tokens.push_back(vocabulary[random() % vocabulary.size()]);
+      const std::string plain = model::ToStandardText(order, tokens);
+      const std::string merged = model::ToStandardSolutionText(order, tokens);
+      model::WCube a = Scrambled(order), b = Scrambled(order);
+      ApplyStandard(a, plain);
+      ApplyStandard(b, merged);
+      EXPECT_EQ(a.ExportColours(), b.ExportColours()) << order << ": " << plain << " -> " << merged;
+      const auto count = [](const std::string& t) { return std::count(t.begin(), t.end(), ' ') + !t.empty(); };
+      EXPECT_LE(count(merged), count(plain)) << plain << " -> " << merged;
+    }
+  }
+}
+
+}  // namespace

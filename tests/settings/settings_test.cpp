@@ -61,9 +61,9 @@ TEST(Settings, StoredValuesAreClampedIntoTheirRanges) {
       {"Max Interval", 2500, 2500},        {"Primary solution", 7, 1},
       {"Min Step", -1, 0},                 {"Show Rotations", -5, 1},
       {"Keep Center", 0, 0},               {"Keep Center", 42, 1},
+      {"Letter Keys Outer", 9, 1},         {"Turn Sound", 0, 0},
       {"Rotation Steps", INT64_C(1) << 40, 500}, {"Two-phase Engine", 5, 1},
       {"Two-phase Engine", -2, 0},
-      {"Letter Keys Outer", 9, 1},         {"Turn Sound", 0, 0},
   };
   for (const Row& row : rows) {
     FakeStore store;

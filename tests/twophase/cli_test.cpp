@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <array>
 #include <atomic>
 #include <cstdio>
@@ -55,9 +57,13 @@ TEST(Cli, PrintsImprovementsThenTurnsAndMoves) {
   }
   const std::string turns = After(r.lines[r.lines.size() - 3], "turns: ");
   const std::string moves = After(r.lines[r.lines.size() - 2], "moves: ");
-  EXPECT_EQ(r.lines.back(), "standard: " + turns + " " + moves);
   EXPECT_TRUE(turns == "x2 x2" || turns == "y2 y2" || turns == "z2 z2") << turns;
   EXPECT_TRUE(twophase_test::IsSolvedNet(Turned(Turned(net, turns), moves))) << moves;
+  // The standard line leaves the cancelling pair out and turns the cube alike.
+  const std::string standard = After(r.lines.back(), "standard: ");
+  EXPECT_NE(standard.substr(0, turns.size()), turns) << standard;
+  EXPECT_EQ(std::count(standard.begin(), standard.end(), ' '), std::count(moves.begin(), moves.end(), ' '));
+  EXPECT_TRUE(twophase_test::IsSolvedNet(Turned(net, standard))) << standard;
 }
 
 TEST(Cli, SolvedAndRefusedCubes) {
