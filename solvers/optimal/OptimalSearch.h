@@ -1,0 +1,65 @@
+#pragma once
+// Proven-optimal 3×3×3 solutions in the half-turn metric. Iterative deepening
+// from the cube's own lower bound upwards; every node is bounded by the exact
+// phase-1 distance (twist, flip, slice places) of the fast engine's table,
+// looked up with each of the cube's three axes turned to U–D, taking the
+// largest. Moves follow the canonical order (never one face twice, of two
+// opposite faces only one order), and each depth's two-move beginnings are
+// shared out over the threads. A depth searched to the end without a solution
+// is proven impossible and reported; the first solution found is therefore
+// of minimal length, and it is checked on a copy of the cube.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "solvers/fast/Cubie.h"
+#include "solvers/fast/Tables.h"
+
+namespace fast {
+class Solver;
+}
+
+namespace optimal {
+
+struct Options {
+  double seconds = 0;       // wall-clock budget; 0 or less: none
+  int threads = 0;          // 0: every core; 1: searched on the calling thread
+  double upperSeconds = 1;  // time for the fast engine's first solution (an upper bound); 0: none
+};
+
+struct Result {
+  std::optional<std::vector<int>> moves;  // the best solution known, none when stopped before any
+  int lowerBound = 0;                     // no solution has fewer moves
+  bool optimal = false;                   // moves has exactly lowerBound moves
+};
+
+class Search {
+ public:
+  // depth: every solution of that many moves was ruled out.
+  using DepthProven = std::function<void(int depth)>;
+  // moves: a checked solution shorter than any before.
+  using Improved = std::function<void(const std::vector<int>& moves)>;
+
+  // Ends a running search at once (within a few thousand nodes), or the next
+  // Run before it begins.
+  void RequestStop();
+  bool StopRequested() const { return stop_.load(std::memory_order_relaxed); }
+
+  Result Run(const fast::Cubie& cube, const fast::TableView& tables, const Options& options,
+             const DepthProven& onDepth = {}, const Improved& onImproved = {});
+
+  std::uint64_t Nodes() const { return nodes_.load(); }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::atomic<std::uint64_t> nodes_{0};
+  fast::Solver* fast_ = nullptr;  // the upper-bound search while it runs
+};
+
+// The largest of the three axes' phase-1 distances of a cube: a lower bound
+// of its distance from solved.
+int LowerBound(const fast::Cubie& cube, const fast::TableView& tables);
+
+}  // namespace optimal
