@@ -104,6 +104,7 @@ CCubeSolverForm::CCubeSolverForm(CMainFrame& frame, QWidget* parent)
   connect(&pollTimer_, &QTimer::timeout, this, &CCubeSolverForm::PollTwoPhase);
   connect(&frame_, &CMainFrame::newGameStarted, this, &CCubeSolverForm::OnNewGame);
   connect(&frame_, &CMainFrame::stopRequested, this, &CCubeSolverForm::OnStopRequested);
+  connect(&frame_, &CMainFrame::cubeReplaced, this, &CCubeSolverForm::DropTwoPhaseResult);
 }
 
 CCubeSolverForm::~CCubeSolverForm() = default;  // the controller stops and joins its threads
@@ -379,6 +380,7 @@ void CCubeSolverForm::ToggleTwoPhase() {
   Button(kTwoPhase)->setText(CoreText("orchestration", orchestration::kTwoPhaseRunningCaption));
   Button(kTakeResult)->setEnabled(true);
   frame_.LogForm()->StopDemonstration();
+  twoPhaseDropped_ = false;
   twoPhase_->Start(savedColours_);
   pollTimer_.start();
 }
@@ -386,6 +388,7 @@ void CCubeSolverForm::ToggleTwoPhase() {
 void CCubeSolverForm::PollTwoPhase() { ShowTwoPhaseState(twoPhase_->Snapshot()); }
 
 void CCubeSolverForm::ShowTwoPhaseState(const twophase::TwoPhaseController::State& state) {
+  if (twoPhaseDropped_) return;
   if (state.revision != shownRevision_) {
     shownRevision_ = state.revision;
     output_->setPlainText(CoreText("twophase", state.text));
@@ -393,11 +396,14 @@ void CCubeSolverForm::ShowTwoPhaseState(const twophase::TwoPhaseController::Stat
   if (!state.running) pollTimer_.stop();
 }
 
-bool CCubeSolverForm::TwoPhaseHasSolution() const { return twoPhase_->Snapshot().hasSolution; }
+bool CCubeSolverForm::TwoPhaseHasSolution() const {
+  return !twoPhaseDropped_ && twoPhase_->Snapshot().hasSolution;
+}
 
 void CCubeSolverForm::TakeResult() {
   // The search is stopped, not waited for: the best solution so far is kept
   // by the controller, and the form's thread never blocks.
+  if (twoPhaseDropped_) return;  // the search's cube was replaced: nothing to take
   if (twoPhaseRunning_) SetTwoPhaseIdle();
   Button(kTakeResult)->setEnabled(false);
   // One snapshot both fills the box and gives the moves, so the two agree.
@@ -416,6 +422,17 @@ void CCubeSolverForm::TakeResult() {
   frame_.View()->update();
   if (!LoadMoves(state.bestMoves)) return;
   FinishLoad();
+}
+
+void CCubeSolverForm::DropTwoPhaseResult() {
+  if (twoPhaseRunning_) SetTwoPhaseIdle();
+  twoPhase_->Stop();
+  pollTimer_.stop();
+  twoPhaseDropped_ = true;
+  savedColours_.clear();
+  savedStickerTurns_.clear();
+  Button(kTakeResult)->setEnabled(false);
+  output_->clear();
 }
 
 void CCubeSolverForm::OnStopRequested() {

@@ -79,6 +79,8 @@ class CCubeSolverForm : public QWidget {
   void OnNewGame(int order);
   // The window closes: stop the two-phase search.
   void OnStopRequested();
+  // The cube the search began on is gone: stop it, forget its result, empty the box.
+  void DropTwoPhaseResult();
 
  private:
   void CreateControls();
@@ -114,6 +116,7 @@ class CCubeSolverForm : public QWidget {
   std::string savedColours_;
   std::string savedStickerTurns_;
   std::uint64_t shownRevision_ = 0;
+  bool twoPhaseDropped_ = true;  // no search result belongs to the cube shown
   QTimer pollTimer_;
 };
 

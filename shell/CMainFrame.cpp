@@ -165,6 +165,8 @@ void CMainFrame::CreatePanes() {
 void CMainFrame::HookUpLogForm() {
   connect(this, &CMainFrame::newGameStarted, logForm_, &COpLogForm::OnNewGame);
   scrambles_ = new ScrambleCommands(*view_, *logForm_, this);
+  connect(scrambles_, &ScrambleCommands::scrambled, this, &CMainFrame::cubeReplaced);
+  connect(&doc_, &CRubikDoc::documentLoaded, this, &CMainFrame::cubeReplaced);
   solverForm_->FollowScrambles();
 }
 
@@ -370,13 +372,18 @@ void CMainFrame::OnNewGame(int order) {
   view_->ResetTrackball();
   view_->Cube().Init();
   view_->Redraw();
+  // A new game is a new document: saving it must not replace the last game's file.
+  doc_.SetPathName(QString());
+  doc_.SetModifiedFlag(false);
   emit newGameStarted(order);
+  emit cubeReplaced();
 }
 
 void CMainFrame::OnInitialState() {
   view_->ResetTrackball();
   view_->Cube().Init();
   view_->Redraw();
+  emit cubeReplaced();
 }
 
 void CMainFrame::OnFileNew() { doc_.OnFileNew(); }

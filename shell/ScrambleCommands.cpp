@@ -31,6 +31,7 @@ SolveButtons ScrambleCommands::ButtonsAfterSlowScramble(int order) {
 void ScrambleCommands::SlowScramble() {
   ++slowDepth_;
   emit solveButtonsEnabled({false, false, false});
+  emit scrambled();
   logForm_.StopDemonstration();
   logForm_.ClearLog();
   Scramble(view_, settings::gSettings.showRotations != 0 ? 1 : 0, 0, 1, TimeSeed());
@@ -43,6 +44,7 @@ void ScrambleCommands::FastScramble() {
   logForm_.StopDemonstration();
   Scramble(view_, 0, 0, 0, TimeSeed());
   logForm_.ClearLog();
+  emit scrambled();
 }
 
 void ScrambleCommands::RandomStateScramble() {
@@ -75,12 +77,14 @@ void ScrambleCommands::FinishRandomState(int order, const std::vector<std::strin
   emit view_.documentModified();
   view_.update();
   logForm_.ClearLog();
+  emit scrambled();
 }
 
 void ScrambleCommands::SolverFastScramble() {
   logForm_.StopDemonstration();
   Scramble(view_, 0, 0, 0, TimeSeed());
   logForm_.LoadSequence({});
+  emit scrambled();
 }
 
 }  // namespace shell

@@ -49,6 +49,8 @@ class ScrambleCommands : public QObject {
  signals:
   // For the solving form: enable its solve buttons as given.
   void solveButtonsEnabled(shell::SolveButtons buttons);
+  // The cube was scrambled (a slow scramble: it has begun).
+  void scrambled();
 
  private:
   view::CRubikView& view_;

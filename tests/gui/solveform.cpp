@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "GuiTestMain.h"
@@ -324,6 +325,46 @@ class SolveFormTest : public QObject {
     QVERIFY(!Form()->TwoPhaseRunning());
     QCOMPARE(Form()->Button(CCubeSolverForm::kTwoPhase)->text(), QString("仙人解法"));
     QVERIFY(Form()->Button(CCubeSolverForm::kTakeResult)->isEnabled());  // the result can still be taken
+  }
+
+  // A result belongs to the cube the search began on: whatever replaces that
+  // cube (a new game of any order, a scramble, an opened file) drops it, so a
+  // late "启用" can never load it into another cube.
+  void twoPhaseResultDroppedWhenTheCubeIsReplaced_data() {
+    QTest::addColumn<QString>("replace");
+    QTest::newRow("new 2x2x2") << "new2";
+    QTest::newRow("new 3x3x3") << "new3";
+    QTest::newRow("fast scramble") << "fast";
+    QTest::newRow("initial state") << "init";
+    QTest::newRow("opened file") << "open";
+  }
+  void twoPhaseResultDroppedWhenTheCubeIsReplaced() {
+    QFETCH(QString, replace);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("other.rvs");
+    if (replace == "open") QVERIFY(doc_->OnSaveDocument(file));  // a solved 3x3x3
+    Scramble();
+    Form()->ToggleTwoPhase();
+    QTRY_VERIFY_WITH_TIMEOUT(Form()->TwoPhaseHasSolution(), 60000);
+    Form()->ToggleTwoPhase();  // stopped; the result could still be taken
+    QVERIFY(Form()->Button(CCubeSolverForm::kTakeResult)->isEnabled());
+
+    if (replace == "new2") frame_->RunCommand(cmd::kNewGame2);
+    if (replace == "new3") frame_->RunCommand(cmd::kNewGame3);
+    if (replace == "fast") frame_->RunCommand(cmd::kFastScramble);
+    if (replace == "init") frame_->RunCommand(cmd::kInitialState);
+    if (replace == "open") QVERIFY(doc_->OnOpenDocument(file) == shell::CRubikDoc::LoadResult::Opened);
+    QVERIFY(!Form()->Button(CCubeSolverForm::kTakeResult)->isEnabled());
+    QVERIFY(Form()->Output()->toPlainText().isEmpty());
+    QVERIFY(!Form()->TwoPhaseHasSolution());
+
+    // Even called directly, the take changes neither cube nor log.
+    const std::string colours = Cube().ExportColours();
+    const auto cells = LogCells();
+    Form()->TakeResult();
+    QCOMPARE(Cube().ExportColours(), colours);
+    QVERIFY(LogCells() == cells);
+    QVERIFY(input::IsUniform(Cube().ExportColours()) || replace == "fast");
   }
 
   void twoPhaseThenTakeResultSolves() {
