@@ -17,6 +17,7 @@
 
 #include "input/Conversions.h"
 #include "model/MoveLog.h"
+#include "shell/BackgroundSolve.h"
 #include "settings/Settings.h"
 #include "shell/CCubeWnd.h"
 #include "shell/CColorButton.h"
@@ -112,6 +113,8 @@ CCubeSolverForm::~CCubeSolverForm() = default;  // the controller stops and join
 void CCubeSolverForm::FollowScrambles() {
   connect(frame_.Scrambles(), &ScrambleCommands::solveButtonsEnabled, this,
           [this](const shell::SolveButtons& b) { ApplySolveButtons({b.beginner, b.twoPhase, b.advanced}); });
+  solve_->Guard(frame_.View());
+  solve_->Guard(frame_.MoveLogPane());
 }
 
 void CCubeSolverForm::CreateControls() {
@@ -162,6 +165,9 @@ void CCubeSolverForm::CreateControls() {
   swatchRow->addWidget(Button(kCustomColour));
   box3->addLayout(row({Button(kApply), Button(kBeginner), Button(kAdvanced)}));
   box3->addLayout(row({Button(kTwoPhase), Button(kTakeResult), Button(kFastScramble)}));
+  solve_ = new BackgroundSolve(step3);
+  solve_->onFinished = [this](const orchestration::SolveResult& result) { FinishSolve(result); };
+  box3->addWidget(solve_->Indicator());
   output_ = new QPlainTextEdit(step3);
   output_->setObjectName(QStringLiteral("edit%1").arg(kOutput));
   output_->setReadOnly(true);
@@ -252,6 +258,7 @@ void CCubeSolverForm::CustomColour(std::uint32_t colour) {
 }
 
 void CCubeSolverForm::ApplyNet() {
+  if (Solving()) return;
   view::SetFaceColours({toolColours_[0], toolColours_[1], toolColours_[2], toolColours_[3],
                         toolColours_[4], toolColours_[5]});
   view::CRubikView& view = *frame_.View();
@@ -312,14 +319,33 @@ void CCubeSolverForm::FinishLoad() {
   frame_.UpdateCommandUi();
 }
 
-void CCubeSolverForm::Beginner() {
-  const orchestration::SolveOptions options{settings::gSettings.primarySolution, settings::gSettings.minStep};
-  ApplyOutcome(orchestration::RunBeginner(frame_.View()->Cube().ExportColours(), options));
+bool CCubeSolverForm::Solving() const { return solve_->Running(); }
+
+void CCubeSolverForm::StopSolve() { solve_->Stop(); }
+
+void CCubeSolverForm::Beginner() { StartSolve(orchestration::SolveCommand::kBeginner); }
+void CCubeSolverForm::Advanced() { StartSolve(orchestration::SolveCommand::kAdvanced); }
+
+// The solver works on a copy of the cube's colours; the view and the log pane
+// ignore the user's turns until the result is in.
+void CCubeSolverForm::StartSolve(orchestration::SolveCommand command) {
+  if (Solving()) return;
+  orchestration::SolveInput input;
+  input.command = command;
+  input.facelets = frame_.View()->Cube().ExportColours();
+  input.options = {settings::gSettings.primarySolution, settings::gSettings.minStep};
+  input.counter = evenCounter_;
+  solveFacelets_ = input.facelets;
+  solve_->Start(std::move(input));
 }
 
-void CCubeSolverForm::Advanced() {
-  const orchestration::SolveOptions options{settings::gSettings.primarySolution, settings::gSettings.minStep};
-  ApplyOutcome(orchestration::RunAdvanced(frame_.View()->Cube().ExportColours(), options, evenCounter_));
+void CCubeSolverForm::FinishSolve(const orchestration::SolveResult& result) {
+  // Nothing should have turned the cube meanwhile; if something did, the
+  // solution is not for this cube.
+  if (frame_.View()->Cube().ExportColours() != solveFacelets_) return;
+  evenCounter_ = result.counter;
+  ApplyOutcome(result.outcome);
+  frame_.UpdateCommandUi();
 }
 
 // Applies a solve's result in the order the runner gives: the cube's turns,
@@ -332,6 +358,7 @@ void CCubeSolverForm::ApplyOutcome(const SolveOutcome& outcome) {
     case SolveOutcome::Status::kLoaded:
       break;
     case SolveOutcome::Status::kNotOffered:
+    case SolveOutcome::Status::kStopped:
       return;
     case SolveOutcome::Status::kNotBuilt:
       ShowMessage(tr("此解法不在本程序中。") + CoreText("orchestration", outcome.message));
@@ -355,6 +382,7 @@ void CCubeSolverForm::SetTwoPhaseIdle() {
 }
 
 void CCubeSolverForm::ToggleTwoPhase() {
+  if (Solving()) return;
   const model::WCube& cube = frame_.View()->Cube();
   const std::string colours = cube.ExportColours();
   // Only a start takes the cube: the result belongs to the state the search began on.
@@ -401,6 +429,7 @@ bool CCubeSolverForm::TwoPhaseHasSolution() const {
 }
 
 void CCubeSolverForm::TakeResult() {
+  if (Solving()) return;
   // The search is stopped, not waited for: the best solution so far is kept
   // by the controller, and the form's thread never blocks.
   if (twoPhaseDropped_) return;  // the search's cube was replaced: nothing to take
@@ -436,6 +465,7 @@ void CCubeSolverForm::DropTwoPhaseResult() {
 }
 
 void CCubeSolverForm::OnStopRequested() {
+  solve_->Stop();
   if (twoPhaseRunning_) SetTwoPhaseIdle();
   twoPhase_->Stop();
   pollTimer_.stop();
@@ -444,6 +474,7 @@ void CCubeSolverForm::OnStopRequested() {
 // --- Command box and fast scramble -------------------------------------------------
 
 void CCubeSolverForm::Send() {
+  if (Solving()) return;
   const std::string text = commandBox_->text().toStdString();
   const auto cells = orchestration::ReadSendText(text, frame_.View()->Cube().Order());
   if (!cells) {
@@ -455,6 +486,7 @@ void CCubeSolverForm::Send() {
 }
 
 void CCubeSolverForm::FastScramble() {
+  if (Solving()) return;
   frame_.Scrambles()->SolverFastScramble();
   frame_.View()->update();
   frame_.UpdateCommandUi();

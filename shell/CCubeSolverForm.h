@@ -13,6 +13,7 @@
 #include <string>
 
 #include "solvers/orchestration/OrientationTurns.h"
+#include "solvers/orchestration/SolveJob.h"
 #include "solvers/orchestration/SolveRoutes.h"
 #include "solvers/orchestration/SolveRunner.h"
 #include "solvers/twophase/TwoPhaseController.h"
@@ -24,6 +25,7 @@ class QPushButton;
 
 namespace shell {
 
+class BackgroundSolve;
 class CCubeWnd;
 class CColorButton;
 class CColorStatic;
@@ -58,6 +60,11 @@ class CCubeSolverForm : public QWidget {
   bool HasToolCursor() const { return hasToolCursor_; }
   QCursor ToolCursor() const { return toolCursor_; }
   bool TwoPhaseRunning() const { return twoPhaseRunning_; }
+  // A "初级解法" or "高级解法" runs on its worker; other solve and cube-changing commands wait.
+  bool Solving() const;
+  BackgroundSolve* Solve() const { return solve_; }
+  // Ends a running solve at once (its late result is dropped).
+  void StopSolve();
   // The two-phase search has found a solution that "启用" would load.
   bool TwoPhaseHasSolution() const;
 
@@ -87,6 +94,8 @@ class CCubeSolverForm : public QWidget {
   void SetToolColour(int k, std::uint32_t colour);
   void BuildToolCursor();
   void ApplySolveButtons(const orchestration::SolveButtons& buttons);
+  void StartSolve(orchestration::SolveCommand command);
+  void FinishSolve(const orchestration::SolveResult& result);
   // Loads moves between the markers; false (after telling the user) when they do not fit.
   bool LoadMoves(const std::vector<std::string>& cells);
   void FinishLoad();
@@ -111,6 +120,8 @@ class CCubeSolverForm : public QWidget {
   bool hasToolCursor_ = false;
 
   orchestration::EvenOrderCounter evenCounter_;
+  BackgroundSolve* solve_ = nullptr;
+  std::string solveFacelets_;  // the cube a running solve works on
   std::unique_ptr<twophase::TwoPhaseController> twoPhase_;
   bool twoPhaseRunning_ = false;
   std::string savedColours_;

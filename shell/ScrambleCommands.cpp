@@ -29,12 +29,12 @@ SolveButtons ScrambleCommands::ButtonsAfterSlowScramble(int order) {
 }
 
 void ScrambleCommands::SlowScramble() {
-  ++slowDepth_;
+  if (slowDepth_++ == 0) escaped_ = false;
   emit solveButtonsEnabled({false, false, false});
   emit scrambled();
   logForm_.StopDemonstration();
   logForm_.ClearLog();
-  Scramble(view_, settings::gSettings.showRotations != 0 ? 1 : 0, 0, 1, TimeSeed());
+  Scramble(view_, settings::gSettings.showRotations != 0 ? 1 : 0, 0, 1, TimeSeed(), &escaped_);
   // The buttons come back once no slow scramble runs any more (one may have
   // started another), for the order the cube has now (a new game may have run).
   if (--slowDepth_ == 0) emit solveButtonsEnabled(ButtonsAfterSlowScramble(view_.Cube().Order()));

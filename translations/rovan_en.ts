@@ -398,6 +398,22 @@ A virtual cube needs no colours: solve it directly.</translation>
         <source>停止求解</source>
         <translation>Stop solving</translation>
     </message>
+    <message>
+        <source>查找捷径</source>
+        <translation>looking for a short cut</translation>
+    </message>
+    <message>
+        <source>检查颜色</source>
+        <translation>checking the colours</translation>
+    </message>
+    <message>
+        <source>求解</source>
+        <translation>solving</translation>
+    </message>
+    <message>
+        <source>检验解法</source>
+        <translation>checking the solution</translation>
+    </message>
 </context>
 <context>
     <name>shell</name>
@@ -452,6 +468,17 @@ A virtual cube needs no colours: solve it directly.</translation>
     <message>
         <source>Rovan魔方</source>
         <translation>Rovan Cube</translation>
+    </message>
+</context>
+<context>
+    <name>shell::BackgroundSolve</name>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>正在%1… %2 秒</source>
+        <translation>%1… %2 s</translation>
     </message>
 </context>
 <context>

@@ -19,9 +19,10 @@ namespace {
 
 using Status = SolveOutcome::Status;
 
-SolveOutcome Refused(std::string message, Turns cubeTurns = {}) {
+SolveOutcome Refused(std::string message, int solverCode = 0, Turns cubeTurns = {}) {
   SolveOutcome out;
   out.status = Status::kRefused;
+  out.solverCode = solverCode;
   out.message = std::move(message);
   out.cubeTurns = std::move(cubeTurns);
   return out;
@@ -33,6 +34,8 @@ SolveOutcome WithStatus(Status status, std::string note) {
   out.message = std::move(note);
   return out;
 }
+
+SolveOutcome Stopped() { return WithStatus(Status::kStopped, "stopped"); }
 
 SolveOutcome Loaded(const Cells& moves) {
   SolveOutcome out;
@@ -71,7 +74,7 @@ SolveOutcome SolveByLayers(const std::string& facelets, const SolveOptions& opti
   layered::CCubeSolver solver;
   solver.LoadText(facelets);
   const int code = solver.Solve();
-  if (code != layered::kSolved) return Refused(MessageForLayered(code));
+  if (code != layered::kSolved) return Refused(MessageForLayered(code), code);
   if (options.primarySolution != 1) {
     SolveOutcome out = Loaded(LayeredTokensToCells(solver.Solution()));
     out.logTurns = LayeredOrientationTurns(solver.OrientationNumber());
@@ -93,7 +96,7 @@ SolveOutcome SolveNxN(int order, const std::string& facelets, int mode, NxNAnswe
       input::ToSolverFaces(order, even ? input::TurnWholeX2(order, facelets) : facelets);
   answer = CallNxN(order, faces, mode);
   if (!answer.built) return WithStatus(Status::kNotBuilt, "the N×N solver is not built in this version");
-  if (answer.result < 0) return Refused(MessageForNxN(answer.result));
+  if (answer.result < 0) return Refused(MessageForNxN(answer.result), answer.result);
   SolveOutcome out = Loaded(SplitSolution(answer.text));
   out.relabelX2 = even;
   return out;
@@ -103,7 +106,7 @@ SolveOutcome SolvePetrus(const std::string& facelets) {
   const PetrusAnswer answer = CallPetrus(input::ToCentreCodes(facelets));
   if (!answer.built) return WithStatus(Status::kNotBuilt, "the Petrus solver is not built in this version");
   const std::string message = MessageForPetrus(answer.setFaceletsCode, answer.runCode);
-  if (!message.empty()) return Refused(message);
+  if (!message.empty()) return Refused(message, answer.setFaceletsCode ? answer.setFaceletsCode : answer.runCode);
   SolveOutcome out = Loaded(SplitSolution(answer.text));
   out.logTurns = PetrusFrameTurns(answer.orientationCode);
   return out;
@@ -131,15 +134,19 @@ std::optional<SolveOutcome> DirectOutcome(const std::string& facelets, Route rou
 
 // A loaded result is played on a copy of the cube first; one that does not
 // solve it is refused with the colour message, and neither cube nor log moves.
-SolveOutcome Checked(const std::string& facelets, SolveOutcome out) {
+SolveOutcome Checked(const std::string& facelets, SolveOutcome out, const StepGate& gate) {
   if (out.status != Status::kLoaded) return out;
+  if (!gate.Enter(kStepVerify)) return Stopped();
   if (model::SolvesCube(facelets, AllCubeTurns(out), FinalCells(out))) return out;
   return Refused(kMsgCannotSolve);
 }
 
-SolveOutcome BeginnerUnchecked(const std::string& facelets, int order, const SolveOptions& options) {
+SolveOutcome BeginnerUnchecked(const std::string& facelets, int order, const SolveOptions& options,
+                               const StepGate& gate) {
   const Route route = BeginnerRoute(order, options);
+  if (!gate.Enter(kStepShortcut)) return Stopped();
   if (auto direct = DirectOutcome(facelets, route)) return *direct;
+  if (!gate.Enter(kStepSolve)) return Stopped();
   switch (route) {
     case Route::kRefuseHighOrder: return Refused(kMsgHighOrder);
     case Route::kNxNBeginner: {
@@ -153,16 +160,19 @@ SolveOutcome BeginnerUnchecked(const std::string& facelets, int order, const Sol
 }
 
 SolveOutcome AdvancedUnchecked(const std::string& facelets, int order, const SolveOptions& options,
-                               EvenOrderCounter& counter) {
+                               EvenOrderCounter& counter, const StepGate& gate) {
   const Route route = AdvancedRoute(order, options);
   if (route == Route::kRefuseHighOrder) return Refused(kMsgHighOrder);
+  if (!gate.Enter(kStepShortcut)) return Stopped();
   if (auto direct = DirectOutcome(facelets, route)) return *direct;
-  if (route == Route::kPetrus) return SolvePetrus(facelets);
+  if (route == Route::kPetrus) return gate.Enter(kStepSolve) ? SolvePetrus(facelets) : Stopped();
   if (route == Route::kCheck444ThenNxN) {
+    if (!gate.Enter(kStepCheckColours)) return Stopped();
     const CheckAnswer check = CallCheck444(facelets);
     if (!check.built) return WithStatus(Status::kNotBuilt, "the 4×4×4 check is not built in this version");
-    if (check.code != 0) return Refused(MessageForCheck444(check.code));
+    if (check.code != 0) return Refused(MessageForCheck444(check.code), check.code);
   }
+  if (!gate.Enter(kStepSolve)) return Stopped();
   NxNAnswer answer;
   SolveOutcome out = SolveNxN(order, facelets, 3, answer);
   if (out.status != Status::kLoaded) return out;
@@ -176,17 +186,17 @@ SolveOutcome AdvancedUnchecked(const std::string& facelets, int order, const Sol
 
 int OrderOfFacelets(const std::string& facelets) { return model::OrderOfFacelets(facelets); }
 
-SolveOutcome RunBeginner(const std::string& facelets, const SolveOptions& options) {
+SolveOutcome RunBeginner(const std::string& facelets, const SolveOptions& options, const StepGate& gate) {
   const int order = OrderOfFacelets(facelets);
   if (order == 0) return WithStatus(Status::kBadInput, "not a facelet text of order 2 to 7");
-  return Checked(facelets, BeginnerUnchecked(facelets, order, options));
+  return Checked(facelets, BeginnerUnchecked(facelets, order, options, gate), gate);
 }
 
 SolveOutcome RunAdvanced(const std::string& facelets, const SolveOptions& options,
-                         EvenOrderCounter& counter) {
+                         EvenOrderCounter& counter, const StepGate& gate) {
   const int order = OrderOfFacelets(facelets);
   if (order == 0) return WithStatus(Status::kBadInput, "not a facelet text of order 2 to 7");
-  return Checked(facelets, AdvancedUnchecked(facelets, order, options, counter));
+  return Checked(facelets, AdvancedUnchecked(facelets, order, options, counter, gate), gate);
 }
 
 Cells FinalCells(const SolveOutcome& outcome) {

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -20,6 +21,7 @@
 #include "shell/CColorStatic.h"
 #include "shell/CMainFrame.h"
 #include "shell/COpLogForm.h"
+#include "shell/BackgroundSolve.h"
 #include "shell/CRubikDoc.h"
 #include "shell/CommandIds.h"
 #include "shell/SettingsStore.h"
@@ -70,6 +72,8 @@ class SolveFormTest : public QObject {
     for (const char* t : kScramble) frame_->View()->ApplyCommand(t, 0, 0, 0);
     QVERIFY(!input::IsUniform(Cube().ExportColours()));
   }
+  // Solves run on a worker: wait until the result is in (or refused).
+  void WaitForSolve() { QTRY_VERIFY_WITH_TIMEOUT(!Form()->Solving(), 60000); }
   // Plays the whole log and checks the cube ends solved.
   void PlayLogAndExpectSolved() {
     QCOMPARE(Log()->Log().Cell(0), std::string("??"));
@@ -243,6 +247,7 @@ class SolveFormTest : public QObject {
     settings::gSettings.primarySolution = method;
     Scramble();
     Form()->Button(CCubeSolverForm::kBeginner)->click();
+    WaitForSolve();
     QCOMPARE(Cube().MoveCount(), 0);
     PlayLogAndExpectSolved();
   }
@@ -253,6 +258,7 @@ class SolveFormTest : public QObject {
     frame_->RunCommand(cmd::kNewGame5);
     frame_->View()->ApplyCommand("N3F'", 0, 0, 0);
     Form()->Button(CCubeSolverForm::kAdvanced)->click();
+    WaitForSolve();
     const auto cells = LogCells();
     QCOMPARE(cells[0], std::string("??"));
     QCOMPARE(cells[1], std::string("MB'"));
@@ -289,9 +295,69 @@ class SolveFormTest : public QObject {
     MessageCatcher catcher;
     catcher.Arm();
     Form()->Beginner();
+    WaitForSolve();
+    QTRY_COMPARE(catcher.boxes, 1);
     QCOMPARE(catcher.text, message);
     QCOMPARE(Cube().ExportColours(), colours);
     QVERIFY(LogCells() == cells);
+  }
+
+  // A long solve (7x7x7) runs while the window answers: posted events are
+  // handled, the indicator with "停止" shows, and turns, other solves and
+  // cube-changing commands are ignored until the result is loaded.
+  void solveLeavesTheWindowAnswering() {
+    frame_->RunCommand(cmd::kNewGame7);
+    frame_->RunCommand(cmd::kFastScramble);
+    const std::string scrambled = Cube().ExportColours();
+    Form()->Button(CCubeSolverForm::kAdvanced)->click();
+    QVERIFY(Form()->Solving());
+
+    bool handled = false, handledWhileSolving = false;
+    QTimer::singleShot(0, this, [&] {
+      handled = true;
+      handledWhileSolving = Form()->Solving();
+    });
+    QTRY_VERIFY(handled);
+    QVERIFY(handledWhileSolving);
+    QTRY_VERIFY_WITH_TIMEOUT(Form()->Solve()->Indicator()->isVisible() || !Form()->Solving(), 60000);
+    if (Form()->Solving()) {
+      const QString dir = qEnvironmentVariable("ROVAN_SCREENSHOT_DIR");
+      if (!dir.isEmpty()) frame_->grab().save(dir + "/solving.png");
+    }
+
+    QTest::keyClick(frame_->View(), Qt::Key_R);
+    frame_->RunCommand(cmd::kNewGame3);
+    frame_->RunCommand(cmd::kFastScramble);
+    Form()->Beginner();
+    if (Form()->Solving()) {
+      QCOMPARE(Cube().Order(), 7);
+      QCOMPARE(Cube().ExportColours(), scrambled);
+    }
+    WaitForSolve();
+    QCOMPARE(Cube().Order(), 7);
+    PlayLogAndExpectSolved();
+  }
+
+  // "停止" ends the solve for the window at once; the solver's late answer is dropped.
+  void stopEndsASolveAtOnce() {
+    frame_->RunCommand(cmd::kNewGame7);
+    frame_->RunCommand(cmd::kFastScramble);
+    QVERIFY(Log()->LoadSequence({"R", "U"}));
+    const auto cells = LogCells();
+    const std::string scrambled = Cube().ExportColours();
+    Form()->Advanced();
+    QVERIFY(Form()->Solving());
+    Form()->Solve()->StopButton()->click();
+    QVERIFY(!Form()->Solving());
+    QVERIFY(!Form()->Solve()->Indicator()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!Form()->Solve()->WorkerBusy(), 60000);
+    QTest::qWait(100);  // a poll that would load a late result
+    QVERIFY(LogCells() == cells);
+    QCOMPARE(Cube().ExportColours(), scrambled);
+    // The next solve runs as usual.
+    Form()->Advanced();
+    WaitForSolve();
+    PlayLogAndExpectSolved();
   }
 
   void sendChecksAndLoadsTheBox() {
