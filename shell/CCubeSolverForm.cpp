@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "input/Conversions.h"
@@ -145,7 +146,7 @@ void CCubeSolverForm::CreateControls() {
   auto* step2 = new QGroupBox(tr("第二步：使用涂色工具对魔方平面图涂色"), this);
   auto* box2 = new QVBoxLayout(step2);
   net_ = new CCubeWnd(step2);
-  net_->setMinimumSize(200, 150);
+  net_->setMinimumSize(200, 120);  // gives height to the solve summary below
   box2->addWidget(net_, 1);
   layout->addWidget(step2, 1);
 
@@ -168,6 +169,15 @@ void CCubeSolverForm::CreateControls() {
   solve_ = new BackgroundSolve(step3);
   solve_->onFinished = [this](const orchestration::SolveResult& result) { FinishSolve(result); };
   box3->addWidget(solve_->Indicator());
+  summary_ = new QLabel(step3);
+  summary_->setObjectName("solveSummary");
+  summary_->setWordWrap(true);
+  summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // Room for a route with seven stages; the net above gives up the height.
+  summary_->setMinimumHeight(3 * summary_->fontMetrics().lineSpacing());
+  summary_->hide();  // shown with a solve's summary
+  summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  box3->addWidget(summary_);
   output_ = new QPlainTextEdit(step3);
   output_->setObjectName(QStringLiteral("edit%1").arg(kOutput));
   output_->setReadOnly(true);
@@ -177,7 +187,20 @@ void CCubeSolverForm::CreateControls() {
     p.setColor(QPalette::Text, ColourOfValue(0x00000AC0));
     output_->setPalette(p);
   }
-  output_->setMinimumHeight(60);
+  output_->setMinimumHeight(44);
+  // The box itself holds only the search's text ("启用" loads what it shows).
+  auto* bestRow = new QHBoxLayout;
+  twoPhaseBest_ = new QLabel(step3);
+  twoPhaseBest_->setObjectName("twoPhaseBest");
+  twoPhaseTarget_ = new QSpinBox(step3);
+  twoPhaseTarget_->setObjectName("twoPhaseTarget");
+  twoPhaseTarget_->setRange(0, 30);
+  twoPhaseTarget_->setSpecialValueText(tr("不限"));
+  twoPhaseTarget_->setToolTip(tr("找到不超过这么多步的解法时停止搜索"));
+  bestRow->addWidget(twoPhaseBest_, 1);
+  bestRow->addWidget(new QLabel(tr("目标步数"), step3));
+  bestRow->addWidget(twoPhaseTarget_);
+  box3->addLayout(bestRow);
   box3->addWidget(output_);
   auto* commands = new QGroupBox(tr("魔方命令"), step3);
   auto* commandRow = new QHBoxLayout(commands);
@@ -368,9 +391,26 @@ void CCubeSolverForm::ApplyOutcome(const SolveOutcome& outcome) {
       return;
   }
   if (!LoadMoves(MovesOf(outcome.cells))) return;
+  ShowSummary(outcome.summary);
   if (outcome.relabelX2) frame_.LogForm()->RelabelX2();
   TurnLog(outcome.logTurns);
   FinishLoad();
+}
+
+// "层先流行玩法：顶层十字 7，顶层角块 12，…；共 84 步（面转）"
+void CCubeSolverForm::ShowSummary(const orchestration::SolveSummary& summary) {
+  summary_->setVisible(summary.route != nullptr);
+  if (!summary.route) {
+    summary_->clear();
+    return;
+  }
+  QStringList stages;
+  for (const orchestration::StageCount& stage : summary.stages)
+    stages << tr("%1 %2").arg(CoreText("orchestration", stage.name)).arg(stage.moves);
+  const QString route = CoreText("orchestration", summary.route);
+  const QString total = tr("共 %1 步（面转）").arg(summary.total);
+  summary_->setText(stages.isEmpty() ? tr("%1：%2").arg(route, total)
+                                     : tr("%1：%2；%3").arg(route, stages.join(tr("，")), total));
 }
 
 // --- The two-phase search ------------------------------------------------------
@@ -409,6 +449,9 @@ void CCubeSolverForm::ToggleTwoPhase() {
   Button(kTakeResult)->setEnabled(true);
   frame_.LogForm()->StopDemonstration();
   twoPhaseDropped_ = false;
+  shownBestLength_ = -1;
+  twoPhaseBest_->clear();
+  twoPhaseClock_.start();
   twoPhase_->Start(savedColours_);
   pollTimer_.start();
 }
@@ -421,6 +464,15 @@ void CCubeSolverForm::ShowTwoPhaseState(const twophase::TwoPhaseController::Stat
     shownRevision_ = state.revision;
     output_->setPlainText(CoreText("twophase", state.text));
   }
+  const int length = state.hasSolution ? static_cast<int>(state.bestMoves.size()) : -1;
+  if (length >= 0 && length != shownBestLength_) {
+    shownBestLength_ = length;
+    const QString seconds = QString::number(twoPhaseClock_.elapsed() / 1000.0, 'f', 1);
+    twoPhaseBest_->setText(tr("最短 %1 步，第 %2 秒找到").arg(length).arg(seconds));
+  }
+  // A solution as short as the user asked for ends the search.
+  const int target = twoPhaseTarget_->value();
+  if (twoPhaseRunning_ && length >= 0 && target > 0 && length <= target) SetTwoPhaseIdle();
   if (!state.running) pollTimer_.stop();
 }
 
@@ -454,6 +506,10 @@ void CCubeSolverForm::TakeResult() {
 }
 
 void CCubeSolverForm::DropTwoPhaseResult() {
+  summary_->clear();  // it described the cube that is gone
+  summary_->hide();
+  twoPhaseBest_->clear();
+  shownBestLength_ = -1;
   if (twoPhaseRunning_) SetTwoPhaseIdle();
   twoPhase_->Stop();
   pollTimer_.stop();

@@ -5,6 +5,7 @@
 // which solver runs and what a result means is made in solvers/orchestration;
 // the form only carries it out on the cube and the move log.
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -18,9 +19,11 @@
 #include "solvers/orchestration/SolveRunner.h"
 #include "solvers/twophase/TwoPhaseController.h"
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 
 
 namespace shell {
@@ -55,6 +58,12 @@ class CCubeSolverForm : public QWidget {
   QPushButton* Button(int id) const;
   QLineEdit* CommandBox() const { return commandBox_; }
   QPlainTextEdit* Output() const { return output_; }
+  // The line under the buttons that says what the last solve did.
+  QLabel* Summary() const { return summary_; }
+  // Beside the two-phase box: the best length so far and when it was found,
+  // and the target length (0: none) at which the search stops by itself.
+  QLabel* TwoPhaseBest() const { return twoPhaseBest_; }
+  QSpinBox* TwoPhaseTarget() const { return twoPhaseTarget_; }
   std::uint32_t ToolColour(int k) const { return toolColours_[k]; }
   int CurrentTool() const { return currentTool_; }
   bool HasToolCursor() const { return hasToolCursor_; }
@@ -101,6 +110,7 @@ class CCubeSolverForm : public QWidget {
   void FinishLoad();
   void TurnLog(const orchestration::Turns& turns);
   void ShowMessage(const QString& text);
+  void ShowSummary(const orchestration::SolveSummary& summary);
   void PollTwoPhase();
   void ShowTwoPhaseState(const twophase::TwoPhaseController::State& state);
   void SetTwoPhaseIdle();
@@ -110,6 +120,11 @@ class CCubeSolverForm : public QWidget {
   CColorStatic* swatch_ = nullptr;
   CCubeWnd* net_ = nullptr;
   QPlainTextEdit* output_ = nullptr;
+  QLabel* summary_ = nullptr;
+  QLabel* twoPhaseBest_ = nullptr;
+  QSpinBox* twoPhaseTarget_ = nullptr;
+  QElapsedTimer twoPhaseClock_;
+  int shownBestLength_ = -1;
   QLineEdit* commandBox_ = nullptr;
   std::array<QPushButton*, 8> buttons_{};  // apply, custom, beginner, advanced, two-phase, take, send, scramble
 

@@ -373,6 +373,7 @@ struct Candidate {
   Scheme scheme;
   MoveList moves;
   int estimate;  // block turns so far, plus the edge-flip algorithm a 4×4×4 will need
+  int centreMoves = 0;
 };
 
 }  // namespace
@@ -440,6 +441,7 @@ bool Reduce(const Geometry& g, const Stickers& s, const Scheme& scheme, Reductio
   int bestCount = 0;
   for (size_t k = 0; k < candidates.size() && (k < kEdgeTrials || !found); ++k) {
     Candidate& c = candidates[k];
+    c.centreMoves = static_cast<int>(c.moves.size());
     if (!FinishReduction(g, c.stickers, c.scheme, c.moves)) continue;
     // The move log holds 1 022 turns, and the 3×3×3 finish needs room too.
     const bool fitsLog = c.moves.size() + kFinishRoom <= kLogTurns;
@@ -452,6 +454,8 @@ bool Reduce(const Geometry& g, const Stickers& s, const Scheme& scheme, Reductio
     }
     out.moves = moves;
     out.orientation = c.orientation + 1;
+    const int all = static_cast<int>(moves.size()), centres = std::min(c.centreMoves, all);
+    out.stages = {{"centres", centres}, {"edges", all - centres}};
     bestCount = count;
     found = true;
   }

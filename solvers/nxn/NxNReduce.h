@@ -13,6 +13,7 @@ namespace nxn {
 struct Reduction {
   MoveList moves;       // in the cube's own frame
   int orientation = 0;  // 1..24, the orientation whose reduction won
+  std::vector<SolveStage> stages;  // the moves' stages in order (may be left empty)
 };
 
 // The stickers must be valid (Validate returned 0 with this scheme). False

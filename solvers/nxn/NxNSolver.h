@@ -18,6 +18,8 @@ struct NxNSolution {
   std::string text;      // the program's form (SolutionText), or the diagnostic
   int orientation3 = 0;  // 0..5, the three-stage solver's winning orientation
   int orientationN = 0;  // 1..24 for N ≥ 4: the orientation whose reduction won
+  // N ≥ 4: the reduction's stages, then "3x3x3"; their moves add up to moves.size().
+  std::vector<SolveStage> stages;
 };
 
 // Returns the number of moves (≥ 0) or a code −1..−4 (NxNValidate.h) with its

@@ -78,14 +78,17 @@ SolveOutcome SolveByLayers(const std::string& facelets, const SolveOptions& opti
   if (options.primarySolution != 1) {
     SolveOutcome out = Loaded(LayeredTokensToCells(solver.Solution()));
     out.logTurns = LayeredOrientationTurns(solver.OrientationNumber());
+    out.summary = LayeredSummary(out.cells);
     return out;
   }
   std::string turned = facelets;
   Turns cubeTurns = NoFormulaCubeTurns(turned);
   const std::string text = input::IsUniform(turned) ? "[1] [2] [3] [4] [5] [6]"
                                                     : noformula::SolveNoFormula(input::ToPieceString(turned));
-  SolveOutcome out = Loaded(SplitSolution(text));
+  // The steps can leave two turns of one face side by side (B B, D2 D2).
+  SolveOutcome out = Loaded(MergeSameFaceTurns(SplitSolution(text)));
   out.cubeTurns = std::move(cubeTurns);
+  out.summary = NoFormulaSummary(out.cells);
   return out;
 }
 
@@ -99,6 +102,10 @@ SolveOutcome SolveNxN(int order, const std::string& facelets, int mode, NxNAnswe
   if (answer.result < 0) return Refused(MessageForNxN(answer.result), answer.result);
   SolveOutcome out = Loaded(SplitSolution(answer.text));
   out.relabelX2 = even;
+  if (order >= 4)
+    out.summary = ReductionSummary(order, out.cells, answer.stages);
+  else
+    out.summary = PlainSummary(order == 2 ? kRoute2x2 : kRouteFewest, order, out.cells);
   return out;
 }
 
@@ -109,6 +116,7 @@ SolveOutcome SolvePetrus(const std::string& facelets) {
   if (!message.empty()) return Refused(message, answer.setFaceletsCode ? answer.setFaceletsCode : answer.runCode);
   SolveOutcome out = Loaded(SplitSolution(answer.text));
   out.logTurns = PetrusFrameTurns(answer.orientationCode);
+  out.summary = PetrusSummary(out.cells, answer.stageMoves);
   return out;
 }
 
@@ -127,7 +135,9 @@ std::optional<SolveOutcome> DirectOutcome(const std::string& facelets, Route rou
     if (entry.route != route) continue;
     const auto moves = DirectSolution(facelets, entry.notation);
     if (!moves) return std::nullopt;
-    return Loaded(*moves);
+    SolveOutcome out = Loaded(*moves);
+    out.summary = PlainSummary(kRouteShortcut, OrderOfFacelets(facelets), out.cells);
+    return out;
   }
   return std::nullopt;  // refused or not offered: the route answers as it always does
 }

@@ -17,6 +17,7 @@
 #include "solvers/orchestration/OrientationTurns.h"
 #include "solvers/orchestration/SolveMessages.h"
 #include "solvers/orchestration/SolveRoutes.h"
+#include "solvers/orchestration/SolveSummary.h"
 
 namespace orchestration {
 
@@ -40,6 +41,7 @@ struct SolveOutcome {
   Cells cells;              // as LoadSolution loads them: "??", moves, "@@"
   bool relabelX2 = false;   // RelabelX2 the log right after loading
   Turns logTurns;           // then these turns of log and cube, in order
+  SolveSummary summary;     // kLoaded: the route, its stages and the face-turn total
 };
 
 // Between its steps a solve reports the next one and looks at the stop token;

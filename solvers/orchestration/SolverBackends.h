@@ -5,7 +5,10 @@
 // answers built = false.
 #include <string>
 
+#include <vector>
+
 #include "solvers/orchestration/OrientationTurns.h"
+#include "solvers/orchestration/SolveSummary.h"
 
 namespace orchestration {
 
@@ -17,6 +20,7 @@ struct NxNAnswer {
   std::string text;      // the moves, separated by spaces
   int orientation3 = 0;  // 0..5, order 3
   int orientationN = 0;  // 1..24, orders 4 and up
+  std::vector<NamedCount> stages;  // orders 4 and up: the solver's stage record
 };
 NxNAnswer CallNxN(int order, const std::string& solverFaces, int mode);
 
@@ -28,6 +32,7 @@ struct PetrusAnswer {
   int runCode = 0;          // 0, or 4/5 failed
   std::string text;         // the NextMove texts joined by single spaces
   int orientationCode = 0;  // 100 + 10·(U-centre digit) + (F-centre digit)
+  std::vector<int> stageMoves;  // per stage: two blocks, edge orientation, first two layers, last layer
 };
 PetrusAnswer CallPetrus(const std::string& centreCodes);
 // The turns of log and cube that show the Petrus solution's frame.

@@ -3,11 +3,14 @@
 // buttons loading solutions that solve the cube when played, refusals that
 // change nothing, "发送", and "仙人解法" with "启用".
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -249,6 +252,12 @@ class SolveFormTest : public QObject {
     Form()->Button(CCubeSolverForm::kBeginner)->click();
     WaitForSolve();
     QCOMPARE(Cube().MoveCount(), 0);
+    // The line under the buttons names the route, its stages and the total.
+    const QString summary = Form()->Summary()->text();
+    QVERIFY2(summary.startsWith(method == 0 ? "层先流行玩法：顶层十字 " : "不用背公式的玩法：顶层棱块 "), qPrintable(summary));
+    QVERIFY2(summary.contains(QRegularExpression("；共 \\d+ 步（面转）$")), qPrintable(summary));
+    const QString dir = qEnvironmentVariable("ROVAN_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) frame_->grab().save(dir + QString("/summary%1.png").arg(method));
     PlayLogAndExpectSolved();
   }
 
@@ -431,6 +440,25 @@ class SolveFormTest : public QObject {
     QCOMPARE(Cube().ExportColours(), colours);
     QVERIFY(LogCells() == cells);
     QVERIFY(input::IsUniform(Cube().ExportColours()) || replace == "fast");
+  }
+
+  // A target length ends the search once a solution that short is found; the
+  // best length and its time stand beside the box, which keeps only the search's text.
+  void twoPhaseTargetEndsTheSearch() {
+    Form()->TwoPhaseTarget()->setValue(30);
+    Scramble();
+    Form()->ToggleTwoPhase();
+    QVERIFY(Form()->TwoPhaseRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!Form()->TwoPhaseRunning(), 60000);
+    QCOMPARE(Form()->Button(CCubeSolverForm::kTwoPhase)->text(), QString("仙人解法"));
+    QVERIFY(Form()->TwoPhaseHasSolution());
+    const QString best = Form()->TwoPhaseBest()->text();
+    QVERIFY2(best.contains(QRegularExpression("^最短 \\d+ 步，第 [0-9.]+ 秒找到$")), qPrintable(best));
+    QVERIFY(!Form()->Output()->toPlainText().contains("最短"));
+    const QString dir = qEnvironmentVariable("ROVAN_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) frame_->grab().save(dir + "/twophase.png");
+    Form()->TakeResult();
+    PlayLogAndExpectSolved();
   }
 
   void twoPhaseThenTakeResultSolves() {
