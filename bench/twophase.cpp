@@ -15,15 +15,14 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "solvers/twophase/BudgetedSolve.h"
 #include "solvers/twophase/KFacelet.h"
 #include "solvers/twophase/KubeFacelets.h"
 #include "solvers/twophase/SolverControl.h"
@@ -151,21 +150,8 @@ class RecordingWindow : public OutputWindow {
 CubeRun TimedSolve(const CKube& cube, const std::vector<std::string>& files, double budgetMs) {
   const auto start = Clock::now();
   RecordingWindow window(start);
-  std::mutex m;
-  std::condition_variable cv;
-  bool done = false;
-  std::thread timer([&] {
-    std::unique_lock<std::mutex> lock(m);
-    if (!cv.wait_for(lock, std::chrono::duration<double, std::milli>(budgetMs), [&] { return done; })) RequestStop();
-  });
-  Solve(LabelledFacesOf(cube), &window, files);
+  SolveWithin(LabelledFacesOf(cube), &window, files, std::chrono::duration<double, std::milli>(budgetMs));
   const double endMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  {
-    std::lock_guard<std::mutex> guard(m);
-    done = true;
-  }
-  cv.notify_all();
-  timer.join();
   return {window.improvements, endMs < budgetMs, endMs};
 }
 

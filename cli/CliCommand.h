@@ -24,6 +24,5 @@ struct CliRegistrar {
 constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;   // the command ran and reports failure
 constexpr int kExitBadInput = 2;  // unusable arguments or a refused cube
-constexpr int kExitNotBuilt = 3;  // the requested route or feature does not exist yet
 
 }  // namespace cli

@@ -1,12 +1,20 @@
 #include "cli/SolveBatch.h"
 
+#include <unistd.h>
+
 #include <iostream>
 #include <sstream>
 #include <string>
 
+#include "cli/CliArgs.h"
+#include "cli/InputLines.h"
+
 namespace cli {
 
 namespace {
+
+// Far above any facelet text (294 characters at order 7) with spaces around it.
+constexpr std::size_t kMaxLineBytes = 65536;
 
 std::string Trimmed(const std::string& line) {
   const char* space = " \t\r\n\f\v";
@@ -42,15 +50,25 @@ int RunSolveBatch(const SolveRoute& route, const Args& optionsThenDash) {
   int status = kExitOk;
   bool first = true;
   std::string line;
-  for (int number = 1; std::getline(std::cin, line); ++number) {
+  InputLines input(STDIN_FILENO, kMaxLineBytes);
+  for (int number = 1;; ++number) {
+    const InputLines::Result read = input.Next(line);
+    if (read == InputLines::Result::kEnd) break;
+    if (read == InputLines::Result::kError) {
+      PrintError("standard input cannot be read");
+      return kExitBadInput;
+    }
     const std::string facelets = Trimmed(line);
-    if (facelets.empty()) continue;
+    if (read == InputLines::Result::kLine && facelets.empty()) continue;
     if (!first) std::cout << "\n";
     first = false;
-    args.back() = facelets;
     int lineStatus = kExitOk;
     std::string errors;
-    {
+    if (read == InputLines::Result::kTooLong) {
+      lineStatus = kExitBadInput;
+      errors = "line longer than " + std::to_string(kMaxLineBytes) + " bytes; skipped\n";
+    } else {
+      args.back() = facelets;
       const CapturedErrors captured;
       lineStatus = route.run(args);
       errors = captured.Text();
@@ -63,6 +81,14 @@ int RunSolveBatch(const SolveRoute& route, const Args& optionsThenDash) {
       if (status == kExitOk) status = lineStatus;
     }
     std::cout.flush();
+    if (!std::cout) {
+      PrintError("standard output cannot be written; stopped at line " + std::to_string(number));
+      return kExitFailure;
+    }
+  }
+  if (first) {
+    PrintError("no facelet text on standard input");
+    return kExitBadInput;
   }
   return status;
 }

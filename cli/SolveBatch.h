@@ -10,8 +10,11 @@ namespace cli {
 // Runs the route once per non-empty input line, with that line in place of
 // the final "-". Every line gets its block on stdout: the route's own output,
 // or "refused: <message>" when the line was not solved (the message also goes
-// to stderr as "line N: <message>"). Returns 0 when every line was solved,
-// else the exit status of the first line that was not.
+// to stderr as "line N: <message>"). Lines end at LF, CR LF or CR; a UTF-8
+// byte-order mark before the first is ignored; a line longer than 64 KiB is
+// refused unread. Returns 0 when every line was solved, else the exit status
+// of the first line that was not; 2 when there was no line at all or standard
+// input could not be read, 1 when standard output could not be written.
 int RunSolveBatch(const SolveRoute& route, const Args& optionsThenDash);
 
 }  // namespace cli

@@ -5,11 +5,24 @@
 #include "cli/CliArgs.h"
 #include "cli/CubeForms.h"
 #include "model/SolutionCheck.h"
+#include "model/StandardNotation.h"
+#include "sharing/ShareLink.h"
 #include "solvers/orchestration/SolveMessages.h"
 
 namespace cli {
 
 namespace {
+
+bool gPrintLinks = false;
+
+std::string LinkLine(const std::string& facelets, int order, const std::vector<std::string>& turns,
+                     const std::vector<std::string>& moves) {
+  std::vector<std::string> all = turns;
+  all.insert(all.end(), moves.begin(), moves.end());
+  const std::string standard = model::ToStandardText(order, all);
+  const auto setup = sharing::SetupFromSolution(order, facelets, standard);
+  return setup ? "link: " + sharing::AlgCubingLink(order, *setup, standard) + "\n" : std::string();
+}
 
 std::string Joined(const std::vector<std::string>& items) {
   std::string out;
@@ -28,11 +41,14 @@ int PrintCheckedSolution(const std::string& facelets, const std::vector<std::str
     std::cerr << orchestration::kMsgCannotSolve << "\n";
     return kExitBadInput;
   }
+  const int order = orchestration::OrderOfFacelets(facelets);
   std::cout << "turns: " << Joined(turns) << "\n"
             << "moves: " << Joined(moves) << "\n"
-            << StandardLine(orchestration::OrderOfFacelets(facelets), turns, moves);
+            << StandardLine(order, turns, moves) << (gPrintLinks ? LinkLine(facelets, order, turns, moves) : std::string());
   return kExitOk;
 }
+
+void PrintLinks(bool on) { gPrintLinks = on; }
 
 int PrintSolveOutcome(const std::string& facelets, const orchestration::SolveOutcome& outcome) {
   using Status = orchestration::SolveOutcome::Status;
@@ -42,9 +58,6 @@ int PrintSolveOutcome(const std::string& facelets, const orchestration::SolveOut
     case Status::kRefused:
       std::cerr << outcome.message << "\n";
       return kExitBadInput;
-    case Status::kNotBuilt:
-      PrintError(outcome.message);
-      return kExitNotBuilt;
     default:
       PrintError(outcome.message);
       return kExitBadInput;

@@ -11,6 +11,10 @@
 
 namespace cli {
 
+// With --link every printed solution is followed by "link:", an alg.cubing.net
+// address whose setup is the cube (the solution undone) and whose alg is the solution.
+void PrintLinks(bool on);
+
 // Prints the outcome and returns the exit status: 0 loaded, 2 refused or
 // unusable, 3 the route's solver is not built.
 int PrintSolveOutcome(const std::string& facelets, const orchestration::SolveOutcome& outcome);

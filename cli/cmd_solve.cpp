@@ -2,6 +2,7 @@
 
 #include "cli/CliArgs.h"
 #include "cli/SolveBatch.h"
+#include "cli/SolveOutcomeOutput.h"
 #include "cli/SolveRoute.h"
 
 namespace cli {
@@ -30,12 +31,13 @@ int RunSolve(const Args& args) {
   }
   for (const auto& route : Registry()) {
     if (route.name != args[0]) continue;
-    const Args rest(args.begin() + 1, args.end());
+    Args rest(args.begin() + 1, args.end());
+    PrintLinks(TakeFlag(rest, "--link"));
     if (!rest.empty() && rest.back() == "-") return RunSolveBatch(route, rest);
     return route.run(rest);
   }
-  PrintError("the solving route \"" + args[0] + "\" is not built in this version; rovan-cli solve --help lists the routes");
-  return kExitNotBuilt;
+  PrintError("unknown route \"" + args[0] + "\"; rovan-cli solve --help lists the routes");
+  return kExitBadInput;
 }
 
 std::string Usage() {
@@ -47,8 +49,12 @@ std::string Usage() {
          "    solves one facelet text per line of standard input (empty lines are skipped) in\n"
          "    one process; each result as above, separated by blank lines. A line that is not\n"
          "    solved prints \"refused: <message>\" and the message on stderr as \"line N: ...\";\n"
-         "    the run goes on. Exit 0 when every line was solved, else the status of the first\n"
-         "    line that was not.";
+         "    the run goes on. Lines end in LF, CR LF or CR; longer than 64 KiB are refused.\n"
+         "    Exit 0 when every line was solved, else the status of the first line that was\n"
+         "    not; 2 when there is no line, 1 when the results cannot be written.\n"
+         "rovan-cli solve ROUTE --link ...\n"
+         "    adds \"link:\" after each \"standard:\": an alg.cubing.net address that sets up\n"
+         "    the cube and plays the solution.";
 }
 }  // namespace
 

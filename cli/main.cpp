@@ -36,7 +36,10 @@ static void PrintHelp(std::ostream& out) {
          "Subcommands:\n";
   for (const auto& c : commands) out << c.usage << "\n";
   for (const auto& r : cli::SolveRoutes()) out << r.usage << "\n";
-  out << "rovan-cli --help\n    this text\n";
+  out << "rovan-cli --help\n    this text\n\n"
+         "Exit status: 0 success; 1 the command ran and reports a failure (solve twophase:\n"
+         "stopped before the first solution); 2 unusable arguments (an unknown route too)\n"
+         "or a refused input.\n";
 }
 
 int main(int argc, char** argv) {

@@ -4,20 +4,13 @@
 #include "cli/CliArgs.h"
 #include "cli/SolveOutcomeOutput.h"
 #include "cli/SolveRoute.h"
-#include "model/MoveLog.h"
+#include "model/LogRelabel.h"
+#include "solvers/orchestration/SolveMessages.h"
 #include "solvers/petrus/PetrusRoute.h"
 
 namespace cli {
 
 namespace {
-
-movelog::WholeRotation RotationOf(const std::string& token) {
-  for (int r = 0; r < movelog::kWholeRotationCount; ++r) {
-    const auto rotation = static_cast<movelog::WholeRotation>(r);
-    if (token == movelog::RotationToken(rotation)) return rotation;
-  }
-  return movelog::WholeRotation::X;  // FrameTurns gives only the nine rotation tokens
-}
 
 int RunPetrus(const Args& args) {
   if (args.size() != 1) {
@@ -30,7 +23,7 @@ int RunPetrus(const Args& args) {
     return PrintCheckedSolution(facelets, {}, *direct);
   const petrus::RouteResult result = petrus::SolveFacelets(facelets);
   if (result.code != 0) {
-    std::cerr << petrus::RouteMessage(result.code) << "\n";
+    std::cerr << orchestration::MessageForPetrus(result.code) << "\n";
     return kExitBadInput;
   }
   // The cube turns to the solver's frame; the moves are re-lettered with it.
@@ -43,7 +36,9 @@ int RunPetrus(const Args& args) {
     start = end + 1;
   }
   for (const std::string& turn : turns) {
-    for (std::string& move : moves) move = movelog::RelabelCommand(RotationOf(turn), move);
+    const auto rotation = movelog::RotationOfToken(turn);
+    if (!rotation) continue;  // FrameTurns gives only the nine rotation tokens
+    for (std::string& move : moves) move = movelog::RelabelCommand(*rotation, move, 3);
   }
   return PrintCheckedSolution(facelets, turns, moves);
 }

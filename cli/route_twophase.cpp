@@ -1,12 +1,10 @@
 // rovan-cli solve twophase: the two-phase search ("仙人解法") on a 3×3×3 cube.
 #include <charconv>
 #include <chrono>
-#include <condition_variable>
 #include <iostream>
 #include <mutex>
 #include <optional>
 #include <random>
-#include <thread>
 
 #include "cli/CliArgs.h"
 #include "cli/SolveOutcomeOutput.h"
@@ -14,6 +12,7 @@
 #include "model/SolutionCheck.h"
 #include "input/Conversions.h"
 #include "solvers/orchestration/LogCells.h"
+#include "solvers/twophase/BudgetedSolve.h"
 #include "solvers/twophase/TableFile.h"
 #include "solvers/twophase/TwoPhaseController.h"
 #include "solvers/twophase/TwoPhaseSolver.h"
@@ -48,33 +47,6 @@ class PrintingWindow : public twophase::OutputWindow {
   std::optional<std::string> best_;
 };
 
-// Calls RequestStop after the given time unless Done comes first.
-class StopTimer {
- public:
-  explicit StopTimer(double seconds)
-      : thread_([this, seconds] {
-          std::unique_lock<std::mutex> lock(mutex_);
-          if (!cv_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return done_; }))
-            twophase::RequestStop();
-        }) {}
-  ~StopTimer() {
-    {
-      std::lock_guard<std::mutex> guard(mutex_);
-      done_ = true;
-    }
-    cv_.notify_all();
-    thread_.join();
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable cv_;
-  bool done_ = false;
-  std::thread thread_;
-};
-
-constexpr const char* kSolvedText = "魔方已经复原";
-
 // A time budget in seconds: a decimal number above 0 and at most a day.
 bool ParseSeconds(const std::string& text, double& seconds) {
   double value = 0;
@@ -108,7 +80,7 @@ bool TableFileMayBeUsed(const std::string& path) {
 // The solved cube's message, or the result turns and the moves.
 int PrintResult(const std::string& facelets, const std::vector<std::string>& moves) {
   if (moves.empty()) {
-    std::cout << kSolvedText << "\n";
+    std::cout << twophase::kAlreadySolvedText << "\n";
     return PrintCheckedSolution(facelets, {}, {});
   }
   const auto turns = twophase::ResultTurns(std::random_device{}());
@@ -143,11 +115,8 @@ int RunTwoPhase(const Args& arguments) {
 
   const auto start = Clock::now();
   PrintingWindow window(start, facelets);
-  bool accepted = false;
-  {
-    StopTimer timer(seconds);
-    accepted = twophase::Solve(input::ToLabelledFaces(facelets), &window, tableFiles);
-  }
+  const bool accepted = twophase::SolveWithin(input::ToLabelledFaces(facelets), &window, tableFiles,
+                                              std::chrono::duration<double>(seconds));
   if (!accepted) {
     PrintError("the colours do not make a solvable cube");
     return kExitBadInput;
@@ -166,7 +135,9 @@ SolveRouteRegistrar registrar({"twophase",
                                "    every shorter solution, stops when none shorter is reachable or after S seconds\n"
                                "    of search (default 10). Table file: FILE, else RVTomsel.pro beside rovan-cli,\n"
                                "    else in $XDG_CACHE_HOME/rovan (~/.cache/rovan). FILE must be missing (it is\n"
-                               "    then written) or a table file; any other file is refused and left alone.",
+                               "    then written) or a table file; any other file is refused and left alone.\n"
+                               "    Exit status 1 when the time ran out before the first solution (\"stopped\n"
+                               "    before the first solution\" on stderr, \"refused: ...\" in batch mode).",
                                RunTwoPhase});
 
 }  // namespace

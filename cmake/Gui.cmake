@@ -8,7 +8,7 @@ file(GLOB_RECURSE gui_sources CONFIGURE_DEPENDS
 list(FILTER gui_sources EXCLUDE REGEX ".*/shell/main\\.cpp$")
 add_library(rovan_gui STATIC ${gui_sources})
 set_target_properties(rovan_gui PROPERTIES AUTOMOC ON AUTOUIC ON)
-target_link_libraries(rovan_gui PUBLIC rovan_core
+target_link_libraries(rovan_gui PUBLIC rovan_core rovan_sharing
   Qt6::Core Qt6::Gui Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets Qt6::Multimedia
   OpenGL::GL OpenGL::GLU)
 target_compile_definitions(rovan_gui PUBLIC ROVAN_VERSION_TEXT="${PROJECT_VERSION}")

@@ -1,12 +1,15 @@
 #include "fileio/RegularFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -86,6 +89,41 @@ std::string TempNameFor(const std::string& target, int attempt) {
          std::to_string(attempt);
 }
 
+// The writer's process id in a temporary name of TempNameFor's pattern for
+// this target ("<name>.tmp-<pid>-<serial>-<attempt>"), or 0 when it is not one.
+pid_t WriterOfTemp(const std::string& name, const std::string& targetName) {
+  const std::string prefix = targetName + ".tmp-";
+  if (name.compare(0, prefix.size(), prefix) != 0) return 0;
+  const char* p = name.c_str() + prefix.size();
+  long long pid = 0;
+  for (int part = 0; part < 3; ++part) {
+    if (part > 0 && *p++ != '-') return 0;
+    if (*p < '0' || *p > '9') return 0;
+    char* end = nullptr;
+    const long long n = std::strtoll(p, &end, 10);
+    if (part == 0) pid = n;
+    p = end;
+  }
+  return *p == '\0' && pid > 0 && pid <= INT_MAX ? static_cast<pid_t>(pid) : 0;
+}
+
+// Temporary files that an earlier writer of this target left behind when it
+// was killed mid-write: those of our pattern whose process is gone.
+void RemoveStaleTemps(const std::string& folder, const std::string& targetName) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    const pid_t writer = WriterOfTemp(name, targetName);
+    if (writer == 0 || writer == ::getpid()) continue;
+    if (::kill(writer, 0) == 0 || errno != ESRCH) continue;  // still running (or not ours to ask)
+    const std::string path = folder + "/" + name;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+  }
+  ::closedir(dir);
+}
+
 // Makes the data reach the disk before the rename makes it the file; a folder
 // that cannot be synced (some file systems) is no reason to fail.
 void SyncFolder(const std::string& folder) {
@@ -160,9 +198,14 @@ WriteStatus ReplaceFile(const std::string& path, const std::vector<std::uint8_t>
     std::filesystem::create_directories(folder, ec);
   }
 
+  RemoveStaleTemps(folder, std::filesystem::path(target).filename().string());
+
   // Created with the old file's mode (or the usual one), so the new contents are
-  // never readable by more people than the finished file.
-  const mode_t mode = replacing ? (old.st_mode & 0777) : 0666;
+  // never readable by more people than the finished file. A file we write is
+  // always readable by its owner: a replaced mode-000 file would otherwise be
+  // unreadable (and so replaced again) every time.
+  const mode_t keptMode = replacing ? ((old.st_mode & 07777) | S_IRUSR) : 0;
+  const mode_t mode = replacing ? (keptMode & 0777) : 0666;
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < kTempNameTries && fd < 0; ++attempt) {
@@ -178,7 +221,7 @@ WriteStatus ReplaceFile(const std::string& path, const std::vector<std::uint8_t>
     // The owner can only be kept where the user may give the file to it; the
     // mode after it, since a change of owner clears set-id bits.
     if (::fchown(file.Get(), old.st_uid, old.st_gid) != 0) { /* keep the writer's owner */ }
-    ok = ::fchmod(file.Get(), old.st_mode & 07777) == 0;
+    ok = ::fchmod(file.Get(), keptMode) == 0;
   }
   ok = ok && ::fsync(file.Get()) == 0;
   ok = file.Close() && ok;

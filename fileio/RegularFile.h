@@ -57,8 +57,10 @@ struct WriteOptions {
 // Writes bytes as the file at path, through symbolic links to the file they
 // name. The bytes go to a new file beside the target, which is renamed over it
 // only when complete, so a failure leaves the old file as it was. A replaced
-// file's permission bits (and owner, where allowed) are kept; a new file gets
-// the usual mode for the user's umask.
+// file's permission bits (and owner, where allowed) are kept, with read for
+// its owner added; a new file gets the usual mode for the user's umask.
+// Temporary files of this target left by a writer that was killed mid-write
+// (its process is gone) are removed.
 WriteStatus ReplaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
                         const WriteOptions& options = {});
 

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "model/SolutionCheck.h"
+#include "model/WCube.h"
+
 namespace input {
 
 namespace {
@@ -38,14 +41,9 @@ char Mapped(const std::array<char, 256>& map, char c) {
 }  // namespace
 
 bool IsUniform(const std::string& text) {
-  if (text.empty() || text.size() % 6 != 0) return false;
-  const size_t n = text.size() / 6;
-  for (size_t face = 0; face < 6; ++face) {
-    for (size_t i = 1; i < n; ++i) {
-      if (text[face * n + i] != text[face * n]) return false;
-    }
-  }
-  return true;
+  for (int order = model::kMinOrder; order <= model::kMaxOrder; ++order)
+    if (text.size() == static_cast<size_t>(6 * order * order)) return model::FacesUniform(text, order);
+  return false;
 }
 
 std::string ToPieceString(const std::string& text) {

@@ -6,7 +6,8 @@
 
 namespace input {
 
-// True when each of the six face blocks holds one repeated character.
+// True when the text is a facelet text of order 2..7 whose six faces each hold
+// one repeated character (model::FacesUniform).
 bool IsUniform(const std::string& text);
 
 // Order 3 only (54 characters). The order-3 piece notation: the twelve edges

@@ -86,6 +86,12 @@ const char* RotationToken(WholeRotation rotation) {
   return RelabelRules()[static_cast<int>(rotation)].token;
 }
 
+std::optional<WholeRotation> RotationOfToken(std::string_view token) {
+  for (int r = 0; r < kWholeRotationCount; ++r)
+    if (token == RelabelRules()[r].token) return static_cast<WholeRotation>(r);
+  return std::nullopt;
+}
+
 std::string RelabelCommand(WholeRotation rotation, const std::string& text) {
   const RelabelRule& rule = RelabelRules()[static_cast<int>(rotation)];
   for (const auto& [from, to] : rule.cells) {

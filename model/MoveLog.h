@@ -12,7 +12,9 @@
 // values that the owner applies later, in order (animate 1, record 0, sound 1);
 // jumps hand back the command texts to apply at once (animate 0, record 0, sound 0).
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movelog {
@@ -32,6 +34,7 @@ std::string InvertCommand(const std::string& text);
 enum class WholeRotation { X, X2, XPrime, Y, Y2, YPrime, Z, Z2, ZPrime };
 inline constexpr int kWholeRotationCount = 9;
 const char* RotationToken(WholeRotation rotation);  // "x", "x2", "x'", …
+std::optional<WholeRotation> RotationOfToken(std::string_view token);  // the inverse
 // The command that names the same physical turn after the cube was rotated by `rotation`.
 std::string RelabelCommand(WholeRotation rotation, const std::string& text);
 

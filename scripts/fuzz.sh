@@ -4,7 +4,12 @@
 #   session  the session-file reader
 #   tables   the two-phase table-file reader
 #   routes   every solving route (refuse, or give moves that solve the cube)
+#   notation the standard-notation reader
+#   letters  the letter (URFDLB) facelet reader
 #   scripts/fuzz.sh [SECONDS] [TARGET...]   (default 60 seconds, every target)
+# Each target starts from its seeds in tests/fuzz/corpus/<name>/ (one or more
+# inputs that reach each of its modes) and what earlier runs kept in
+# build-fuzz/corpus-<name>/.
 # A failing session input is copied to tests/fixtures/session_regressions/,
 # which the document tests read on every run; commit it with the fix. Other
 # failing inputs stay in build-fuzz/artifacts/; replay one with the target's
@@ -14,7 +19,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(session tables routes)
+[ ${#targets[@]} -gt 0 ] || targets=(session tables routes notation letters)
 jobs=${ROVAN_JOBS:-$(nproc)}
 out=build-fuzz
 mkdir -p "$out/artifacts"
@@ -25,6 +30,8 @@ for target in "${targets[@]}"; do
     session) programs+=(session_fuzz tool_session_seeds) ;;
     tables) programs+=(tablefile_fuzz) ;;
     routes) programs+=(routes_fuzz) ;;
+    notation) programs+=(notation_fuzz) ;;
+    letters) programs+=(letters_fuzz) ;;
     *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
   esac
 done
@@ -43,8 +50,10 @@ run() {
   local name=$1 keep=$2
   shift 2
   mkdir -p "$out/corpus-$name"
+  local seeds=()
+  [ ! -d "tests/fuzz/corpus/$name" ] || seeds=("tests/fuzz/corpus/$name")
   if ! "$out/tests/${name}_fuzz" -max_total_time="$seconds" -artifact_prefix="$out/artifacts/" "$@" \
-       "$out/corpus-$name" > "$out/$name.log" 2>&1; then
+       "$out/corpus-$name" "${seeds[@]}" > "$out/$name.log" 2>&1; then
     tail -40 "$out/$name.log"
     [ -z "$keep" ] || cp "$out"/artifacts/* "$keep" 2>/dev/null || true
     echo "The $name fuzzer found a failing input (in $out/artifacts/${keep:+ and $keep})." >&2
@@ -60,19 +69,14 @@ for target in "${targets[@]}"; do
       "$out/tools/tool_session_seeds" "$out/corpus-session"
       run session tests/fixtures/session_regressions/ -max_len=32768 -timeout=10 ;;
     tables)
-      # Seeds, one per kind of input: a short whole file; byte changes in the
-      # tables and in the reserved block; entry changes out of range (a move
-      # entry, a zero pruning value off the goal) and in range.
-      mkdir -p "$out/corpus-tablefile"
-      seed() { printf "$2" > "$out/corpus-tablefile/seed-$1"; }
-      seed whole '\x00ZQT18\x00\x00\x00'
-      seed bytes '\x01\x0f\x88\x1e\x00\x01'
-      seed reserved '\x01\x64\x00\x00\x00\xff'
-      seed move '\x02\x01\x05\x00\x00\x00\x18\x00'
-      seed prune '\x02\x03\x00\x00\x00\x00\x00\x00'
-      seed fits '\x02\x00\x07\x00\x00\x00\x01\x00\x04\x10\x00\x00\x00\x11\x00'
+      # Seeds (tests/fuzz/corpus/tablefile/), one per kind of input: a short
+      # whole file; byte changes in the tables and in the reserved block; entry
+      # changes out of range (a move entry, a zero pruning value off the goal)
+      # and in range.
       ROVAN_TABLE_FILE=$tables_file run tablefile "" -max_len=64 -len_control=0 -timeout=60 -rss_limit_mb=4096 ;;
     routes)
       ROVAN_FUZZ_TABLES=$tables_file run routes "" -max_len=400 -timeout=120 -rss_limit_mb=4096 ;;
+    notation) run notation "" -max_len=256 -timeout=10 ;;
+    letters) run letters "" -max_len=400 -timeout=10 ;;
   esac
 done

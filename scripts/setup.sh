@@ -9,6 +9,7 @@ PACKAGES=(
   qt6-base-dev libqt6opengl6-dev qt6-multimedia-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libglu1-mesa-dev libgl1-mesa-dri
+  libpng-dev libgif-dev
   xvfb xauth imagemagick
   clang libclang-rt-14-dev
   fonts-wqy-microhei fonts-liberation2

@@ -9,15 +9,20 @@ Settings gSettings;
 
 namespace {
 
+// The defaults are the record's own initial values.
+constexpr Settings kDefaults{};
+
 constexpr StoredSetting kStored[] = {
-    {"Rotation Delay", &Settings::rotationDelay, 0, 50, 1, false},
-    {"Rotation Steps", &Settings::rotationSteps, 0, 500, 60, false},
-    {"Rotation Count", &Settings::rotationCount, 0, 5000, 100, false},
-    {"Show Rotations", &Settings::showRotations, 0, 1, 1, true},
-    {"Keep Center", &Settings::keepCenter, 0, 1, 1, true},
-    {"Max Interval", &Settings::maxInterval, 0, 3000, 1000, false},
-    {"Primary solution", &Settings::primarySolution, 0, 1, 0, false},
-    {"Min Step", &Settings::minStep, 0, 1, 0, false},
+    {"Rotation Delay", &Settings::rotationDelay, 0, 50, kDefaults.rotationDelay, false},
+    {"Rotation Steps", &Settings::rotationSteps, 0, 500, kDefaults.rotationSteps, false},
+    {"Rotation Count", &Settings::rotationCount, 0, 5000, kDefaults.rotationCount, false},
+    {"Show Rotations", &Settings::showRotations, 0, 1, kDefaults.showRotations, true},
+    {"Keep Center", &Settings::keepCenter, 0, 1, kDefaults.keepCenter, true},
+    {"Max Interval", &Settings::maxInterval, 0, 3000, kDefaults.maxInterval, false},
+    {"Primary solution", &Settings::primarySolution, 0, 1, kDefaults.primarySolution, false},
+    {"Min Step", &Settings::minStep, 0, 1, kDefaults.minStep, false},
+    {"Letter Keys Outer", &Settings::letterKeysTurnOuter, 0, 1, kDefaults.letterKeysTurnOuter, true},
+    {"Turn Sound", &Settings::turnSound, 0, 1, kDefaults.turnSound, true},
 };
 
 }  // namespace
@@ -37,9 +42,9 @@ int ValueFromStore(const StoredSetting& setting, std::optional<std::int64_t> sto
 }
 
 void LoadSettings(Settings& into, const StoreReader& read) {
-  into.minDragDistance = 0.5f;
-  into.maxDragAngle = 135.0f;
-  into.swapMouseButtons = 0;
+  into.minDragDistance = kDefaults.minDragDistance;
+  into.maxDragAngle = kDefaults.maxDragAngle;
+  into.swapMouseButtons = kDefaults.swapMouseButtons;
   for (const StoredSetting& s : kStored) into.*(s.field) = ValueFromStore(s, read(s.name));
 }
 

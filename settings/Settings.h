@@ -20,6 +20,8 @@ struct Settings {
   int maxInterval = 1000;     // ms between steps of the log's automatic playback
   int primarySolution = 0;    // beginner method: 0 layer-first, 1 no-formula
   int minStep = 0;            // advanced method: 0 Petrus, 1 minimum-move
+  int letterKeysTurnOuter = 0;  // R U F L D B keys turn the outer face, Shift for prime (0/1)
+  int turnSound = 1;            // turns play their axis sound (0/1)
   // Fixed values: never stored, never edited.
   float minDragDistance = 0.5f;  // pixels
   float maxDragAngle = 135.0f;   // degrees

@@ -383,9 +383,6 @@ void CCubeSolverForm::ApplyOutcome(const SolveOutcome& outcome) {
     case SolveOutcome::Status::kNotOffered:
     case SolveOutcome::Status::kStopped:
       return;
-    case SolveOutcome::Status::kNotBuilt:
-      ShowMessage(tr("此解法不在本程序中。") + CoreText("orchestration", outcome.message));
-      return;
     default:
       ShowMessage(CoreText("orchestration", outcome.message));
       return;

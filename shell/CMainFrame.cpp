@@ -33,6 +33,8 @@
 #include "shell/CPreferencesDlg.h"
 #include "shell/Panes.h"
 #include "shell/ScrambleCommands.h"
+#include "shell/ShareCommands.h"
+#include "shell/TurnSpeedSlider.h"
 #include "shell/SettingsStore.h"
 #include "shell/RecentFileMenu.h"
 #include "view/Appearance.h"
@@ -89,6 +91,10 @@ const CMainFrame::Handler* CMainFrame::FindHandler(int id) {
        Never},
       {cmd::kCopyStandardSolution, &F::OnCopyStandardSolution,
        [](const F& f) { return !f.logForm_->Log().MovesFromCursor().empty(); }, Never},
+      {cmd::kExportImage, &F::OnExportImage, Always, Never},
+      {cmd::kExportAnimation, &F::OnExportAnimation,
+       [](const F& f) { return !f.logForm_->Log().Moves().empty() && !f.share_->AnimationRunning(); }, Never},
+      {cmd::kCopyShareLink, &F::OnCopyShareLink, [](const F& f) { return !f.share_->LinkRunning(); }, Never},
       {cmd::kOptions, &F::OnOptions, Always, Never},
       {cmd::kProjectionView, &F::OnProjectionView,
        [](const F& f) { return f.view_->Cube().Order() == 3; },
@@ -173,6 +179,8 @@ void CMainFrame::HookUpLogForm() {
     scrambles_->StopSlowScramble();
     solverForm_->StopSolve();
   });
+  share_ = new ShareCommands(*view_, *logForm_, this);
+  connect(this, &CMainFrame::stopRequested, share_, &ShareCommands::Stop);
   solverForm_->FollowScrambles();
 }
 
@@ -317,6 +325,10 @@ void CMainFrame::CreateStatusBar() {
   bar->addWidget(hintPane_);
   bar->addWidget(counterPane_);
   bar->addWidget(messagePane_, 1);
+  speedSlider_ = new TurnSpeedSlider(bar);
+  bar->addPermanentWidget(speedSlider_);
+  connect(share_, &ShareCommands::statusMessage, messagePane_, &QLabel::setText);
+  if (!SettingsStoreUsable()) messagePane_->setText(SettingsStoreProblemText());
 }
 
 bool CMainFrame::event(QEvent* event) {
@@ -425,9 +437,16 @@ void CMainFrame::OnCopyStandardSolution() {
   const std::string text = model::ToStandardText(view_->Cube().Order(), logForm_->Log().MovesFromCursor());
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
+void CMainFrame::OnExportImage() { share_->ExportImage(); }
+void CMainFrame::OnExportAnimation() { share_->ExportAnimation(); }
+void CMainFrame::OnCopyShareLink() { share_->CopyShareLink(); }
+
 void CMainFrame::OnOptions() {
-  CPreferencesDlg dialog(this);  // writes the store when it goes out of scope
-  dialog.exec();
+  {
+    CPreferencesDlg dialog(this);  // writes the store when it goes out of scope
+    dialog.exec();
+  }
+  speedSlider_->FollowSettings();
 }
 
 void CMainFrame::OnTheme(int theme) {

@@ -24,6 +24,8 @@ class CCubeSolverForm;
 class COpLogForm;
 class CRubikDoc;
 class ScrambleCommands;
+class ShareCommands;
+class TurnSpeedSlider;
 
 
 class CMainFrame : public QMainWindow {
@@ -38,6 +40,8 @@ class CMainFrame : public QMainWindow {
   COpLogForm* LogForm() const { return logForm_; }
   // The scramble commands; the solving form follows their solve-button signal.
   ScrambleCommands* Scrambles() const { return scrambles_; }
+  ShareCommands* Share() const { return share_; }
+  TurnSpeedSlider* SpeedSlider() const { return speedSlider_; }
   QWidget* SolverPane() const { return solverPane_; }
   CCubeSolverForm* SolverForm() const { return solverForm_; }
   CRubikDoc& Document() const { return doc_; }
@@ -89,6 +93,9 @@ class CMainFrame : public QMainWindow {
   void OnFastScramble();
   void OnRandomStateScramble();
   void OnCopyStandardSolution();
+  void OnExportImage();
+  void OnExportAnimation();
+  void OnCopyShareLink();
   void OnOptions();
   void OnTheme(int theme);
   void OnProjectionView();
@@ -126,6 +133,8 @@ class CMainFrame : public QMainWindow {
   QWidget* logPane_ = nullptr;
   COpLogForm* logForm_ = nullptr;
   ScrambleCommands* scrambles_ = nullptr;
+  ShareCommands* share_ = nullptr;
+  TurnSpeedSlider* speedSlider_ = nullptr;
   QWidget* solverPane_ = nullptr;
   CCubeSolverForm* solverForm_ = nullptr;
   QSplitter* outer_ = nullptr;

@@ -42,6 +42,8 @@ struct CheckField {
 constexpr CheckField kCheckFields[] = {
     {CPreferencesDlg::kShowRotations, &Settings::showRotations},
     {CPreferencesDlg::kKeepCenter, &Settings::keepCenter},
+    {CPreferencesDlg::kTurnSound, &Settings::turnSound},
+    {CPreferencesDlg::kLetterKeys, &Settings::letterKeysTurnOuter},
 };
 
 }  // namespace
@@ -52,6 +54,7 @@ CPreferencesDlg::CPreferencesDlg(QWidget* parent) : QDialog(parent), fields_(set
   auto* column = new QVBoxLayout(this);
   column->addWidget(CreateScrambleGroup());
   column->addWidget(CreateAnimationGroup());
+  column->addWidget(CreateHabitGroup());
   column->addWidget(CreateMethodGroup(tr("初级解法"), kLayerFirst, kNoFormula,
                                       &Settings::primarySolution, beginnerGroup_));
   column->addWidget(CreateMethodGroup(tr("高级解法"), kPetrus, kMinimumMove, &Settings::minStep,
@@ -113,6 +116,22 @@ QWidget* CPreferencesDlg::CreateAnimationGroup() {
   AddEdit(grid, 1, kRotationDelay, tr("每帧延迟"), tr("(0-50 毫秒)"));
   AddEdit(grid, 2, kMaxInterval, tr("自动演示间隔"), tr("(0-3000 毫秒)"));
   grid->setColumnStretch(2, 1);
+  return box;
+}
+
+QWidget* CPreferencesDlg::CreateHabitGroup() {
+  auto* box = new QGroupBox(tr("声音和按键"), this);
+  auto* row = new QHBoxLayout(box);
+  const std::pair<int, const char*> checks[] = {{kTurnSound, QT_TR_NOOP("转动声音")},
+                                                {kLetterKeys, QT_TR_NOOP("字母键转动外层")}};
+  for (const auto& [id, text] : checks) {
+    auto* check = new QCheckBox(tr(text), this);
+    check->setObjectName(QString::number(id));
+    controls_.insert(id, check);
+    row->addWidget(check);
+  }
+  controls_.value(kLetterKeys)->setToolTip(tr("R U F L D B 键转动外层，按住 Shift 反向，与大写锁定无关"));
+  row->addStretch();
   return box;
 }
 

@@ -34,6 +34,8 @@ class CPreferencesDlg : public QDialog {
     kMinimumMove = 1083,
     kLayerFirst = 1085,
     kNoFormula = 1086,
+    kTurnSound = 1090,
+    kLetterKeys = 1091,
   };
 
   explicit CPreferencesDlg(QWidget* parent = nullptr);
@@ -57,6 +59,7 @@ class CPreferencesDlg : public QDialog {
  private:
   QWidget* CreateScrambleGroup();
   QWidget* CreateAnimationGroup();
+  QWidget* CreateHabitGroup();
   QWidget* CreateMethodGroup(const QString& title, int firstId, int secondId, int settings::Settings::*field,
                              QButtonGroup*& group);
   QWidget* CreateHiddenControls();

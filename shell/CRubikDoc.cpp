@@ -9,6 +9,7 @@
 #include "model/FaceVisibility.h"
 #include "model/viewmath/ViewMath.h"
 #include "shell/CMainFrame.h"
+#include "shell/PathBytes.h"
 #include "shell/SettingsStore.h"
 #include "shell/Texts.h"
 #include "view/CRubikView.h"
@@ -79,7 +80,7 @@ QString CRubikDoc::Title() const {
   return path_.isEmpty() ? ShellText(kUntitledName) : QFileInfo(path_).fileName();
 }
 
-QString CRubikDoc::AbsolutePath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+QString CRubikDoc::AbsolutePath(const QString& path) { return AbsolutePathOf(path); }
 
 void CRubikDoc::ReportError(const QString& text) {
   QMessageBox::warning(frame_, ApplicationTitle(), text);
@@ -89,7 +90,7 @@ void CRubikDoc::ReportError(const QString& text) {
 
 CRubikDoc::LoadResult CRubikDoc::OnOpenDocument(const QString& path) {
   std::vector<std::uint8_t> bytes;
-  if (!session::ReadFileBytes(path.toStdString(), bytes)) return LoadResult::Unreadable;
+  if (!session::ReadFileBytes(PathBytes(path), bytes)) return LoadResult::Unreadable;
   session::SessionData data;
   const session::ParseResult parsed = session::ParseSession(bytes, data);
   if (parsed == session::ParseResult::Refused) return LoadResult::Refused;
@@ -120,7 +121,7 @@ bool CRubikDoc::OnSaveDocument(const QString& path) {
   view::CRubikView* view = frame_ ? frame_->View() : nullptr;
   if (!view) return false;
   const auto bytes = session::WriteSession(session::CaptureSession(view->Cube(), CameraOf(*view)));
-  if (!session::WriteFileAtomically(path.toStdString(), bytes)) return false;
+  if (!session::WriteFileAtomically(PathBytes(path), bytes)) return false;
   SetPathName(AbsolutePath(path));
   SetModifiedFlag(false);
   recent_.Add(path_);

@@ -44,6 +44,9 @@ enum CommandId : int {
   kEditPaste = 57637,
   kRandomStateScramble = 32850,
   kCopyStandardSolution = 32851,
+  kExportImage = 32860,
+  kExportAnimation = 32861,
+  kCopyShareLink = 32862,
 };
 
 }  // namespace cmd

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "shell/SettingsStore.h"
+
 namespace shell {
 
 namespace {
@@ -14,9 +16,10 @@ QString EntryName(int index) { return QStringLiteral("File%1").arg(index + 1); }
 }  // namespace
 
 void RecentFileList::Load() {
+  files_.clear();
+  if (!SettingsStoreUsable()) return;
   QSettings store;
   store.beginGroup(kSection);
-  files_.clear();
   for (int i = 0; i < kSize; ++i) {
     const QString path = store.value(EntryName(i)).toString();
     if (!path.isEmpty() && !files_.contains(path)) files_.append(path);
@@ -24,6 +27,7 @@ void RecentFileList::Load() {
 }
 
 void RecentFileList::Save() const {
+  if (!SettingsStoreUsable()) return;
   QSettings store;
   store.beginGroup(kSection);
   for (int i = 0; i < kSize; ++i) {

@@ -2,8 +2,12 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
+#include <algorithm>
 
+#include "fileio/RegularFile.h"
 #include "settings/Settings.h"
 
 namespace shell {
@@ -36,7 +40,25 @@ void RegisterSettingsLocation() {
   QCoreApplication::setApplicationName(kApplicationName);
 }
 
+bool SettingsStoreUsable() {
+  // The files QSettings reads for the organisation and application, user's first.
+  const QString org = QCoreApplication::organizationName();
+  const QString app = QCoreApplication::applicationName();
+  for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
+    for (const QString& name : {folder + '/' + org + '/' + app + ".conf", folder + '/' + org + ".conf"})
+      if (fileio::KindAt(QFile::encodeName(name).toStdString()) == fileio::PathKind::kOther) return false;
+  return true;
+}
+
+QString SettingsStoreProblemText() {
+  return QCoreApplication::translate("shell", "设置文件不是普通文件：使用默认设置，不保存");
+}
+
 void LoadSettings() {
+  if (!SettingsStoreUsable()) {
+    settings::LoadSettings(settings::gSettings, [](const char*) -> std::optional<std::int64_t> { return {}; });
+    return;
+  }
   QSettings store;
   store.beginGroup(kSection);
   settings::LoadSettings(settings::gSettings, [&store](const char* name) -> std::optional<std::int64_t> {
@@ -52,6 +74,7 @@ void LoadSettings() {
 void SaveSettings() { SaveSettings(settings::gSettings); }
 
 void SaveSettings(const settings::Settings& from) {
+  if (!SettingsStoreUsable()) return;
   QSettings store;
   store.beginGroup(kSection);
   settings::SaveSettings(from, [&store](const char* name, int value) {
@@ -60,6 +83,7 @@ void SaveSettings(const settings::Settings& from) {
 }
 
 WindowLayout LoadWindowLayout() {
+  if (!SettingsStoreUsable()) return {};
   QSettings store;
   store.beginGroup(kSection);
   WindowLayout l;
@@ -74,6 +98,7 @@ WindowLayout LoadWindowLayout() {
 }
 
 void SaveWindowLayout(const WindowLayout& l) {
+  if (!SettingsStoreUsable()) return;
   QSettings store;
   store.beginGroup(kSection);
   for (const LayoutValue& v : kLayoutValues)
@@ -82,15 +107,18 @@ void SaveWindowLayout(const WindowLayout& l) {
 }
 
 void SaveSmoothEdges(bool on) {
+  if (!SettingsStoreUsable()) return;
   QSettings store;
   store.beginGroup(kSection);
   store.setValue(kSmoothEdges, on ? 1 : 0);
 }
 
 std::array<std::uint32_t, 6> LoadFaceColours() {
+  std::array<std::uint32_t, 6> colours;
+  std::copy(std::begin(settings::kDefaultFaceColours), std::end(settings::kDefaultFaceColours), colours.begin());
+  if (!SettingsStoreUsable()) return colours;
   QSettings store;
   store.beginGroup(kSection);
-  std::array<std::uint32_t, 6> colours;
   for (int i = 0; i < 6; ++i) {
     const QByteArray bytes = store.value(ColourName(i)).toByteArray();
     if (bytes.size() != 4) {
@@ -104,6 +132,7 @@ std::array<std::uint32_t, 6> LoadFaceColours() {
 }
 
 void SaveFaceColours(const std::array<std::uint32_t, 6>& colours) {
+  if (!SettingsStoreUsable()) return;
   QSettings store;
   store.beginGroup(kSection);
   for (int i = 0; i < 6; ++i) {

@@ -22,6 +22,12 @@ QString ApplicationTitle();
 
 // Sets the organisation and application names every QSettings uses.
 void RegisterSettingsLocation();
+// False when a file the store reads is there but is not a regular file (a
+// FIFO would block the program before its window appears): the run then
+// keeps the defaults and saves nothing. Every reader and writer asks first.
+bool SettingsStoreUsable();
+// The status bar's note for that case.
+QString SettingsStoreProblemText();
 // Reads the stored preferences into settings::gSettings, clamped into range.
 void LoadSettings();
 // Writes settings::gSettings (or the given record) to the store.

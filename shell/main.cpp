@@ -7,6 +7,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/CRubikDoc.h"
 #include "shell/Language.h"
+#include "shell/PathBytes.h"
 #include "shell/SettingsStore.h"
 #include "solvers/tablecache/TableCache.h"
 #include "solvers/twophase/TwoPhaseSolver.h"
@@ -19,7 +20,8 @@ int main(int argc, char* argv[]) {
   view::SetDefaultGlFormat();  // before the application object, or GL gets no depth buffer
   QApplication app(argc, argv);
   shell::SetUpApplication(app);
-  const QStringList arguments = QApplication::arguments();
+  // From argv, not QApplication::arguments(): a file name need not be valid UTF-8.
+  const QStringList arguments = shell::CommandLineArguments(argc, argv);
   // Solver tables are cached where the two-phase table file is kept.
   tablecache::SetFoldersOf(twophase::TableFileCandidates(QCoreApplication::applicationDirPath().toStdString()));
 

@@ -1,5 +1,5 @@
 // Writes valid session files of every order (2..7) and both versions into a
-// folder: the seeds of the session-file fuzzer.
+// folder: the seeds of the session-file fuzzer. Core library: rovan_document.
 #include <cstdio>
 #include <string>
 

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>“%1”不是图片文件，没有覆盖它。请换一个文件名。</source>
+        <translation>“%1” is not a picture file and was not replaced. Please choose another file name.</translation>
+    </message>
+    <message>
+        <source>“%1”不是普通文件，不能写入。</source>
+        <translation>“%1” is not a regular file and cannot be written.</translation>
+    </message>
+    <message>
+        <source>无法写入“%1”。</source>
+        <translation>“%1” could not be written.</translation>
+    </message>
+    <message>
+        <source>“%1”已存在。要替换它吗？</source>
+        <translation>“%1” already exists. Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
     <name>appinfo</name>
     <message>
         <source>创建时间 </source>
@@ -334,6 +353,30 @@
         <source>把解答窗口从光标到末尾的步骤用标准记号复制到剪贴板</source>
         <translation>Copy the moves of the log from the cursor to the end to the clipboard in standard notation</translation>
     </message>
+    <message>
+        <source>导出图片…</source>
+        <translation>Export Picture…</translation>
+    </message>
+    <message>
+        <source>把当前魔方保存为 PNG 或 SVG 图片</source>
+        <translation>Save the current cube as a PNG or SVG picture</translation>
+    </message>
+    <message>
+        <source>导出动画…</source>
+        <translation>Export Animation…</translation>
+    </message>
+    <message>
+        <source>把解答窗口的步骤从头到尾做成 GIF 动画</source>
+        <translation>Make an animated GIF of the move log from its start to its end</translation>
+    </message>
+    <message>
+        <source>复制分享链接</source>
+        <translation>Copy Share Link</translation>
+    </message>
+    <message>
+        <source>把当前魔方和解答窗口余下的步骤做成 alg.cubing.net 链接复制到剪贴板</source>
+        <translation>Copy an alg.cubing.net link of the current cube and the moves left in the log to the clipboard</translation>
+    </message>
 </context>
 <context>
     <name>movelog</name>
@@ -573,6 +616,10 @@ A virtual cube needs no colours: solve it directly.</translation>
         <source>Rovan魔方</source>
         <translation>Rovan Cube</translation>
     </message>
+    <message>
+        <source>设置文件不是普通文件：使用默认设置，不保存</source>
+        <translation>Settings file is not a regular file: defaults used, nothing saved</translation>
+    </message>
 </context>
 <context>
     <name>shell::BackgroundSolve</name>
@@ -629,10 +676,6 @@ A virtual cube needs no colours: solve it directly.</translation>
     <message>
         <source>解法共 %1 步，超出了操作记录的容量，无法载入。</source>
         <translation>The solution has %1 moves, more than the move log holds; it cannot be loaded.</translation>
-    </message>
-    <message>
-        <source>此解法不在本程序中。</source>
-        <translation>This method is not part of this program. </translation>
     </message>
     <message>
         <source>尚未找到解法，操作记录保持不变。</source>
@@ -881,6 +924,139 @@ A virtual cube needs no colours: solve it directly.</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>声音和按键</source>
+        <translation>Sound and keys</translation>
+    </message>
+    <message>
+        <source>转动声音</source>
+        <translation>Turn sound</translation>
+    </message>
+    <message>
+        <source>字母键转动外层</source>
+        <translation>Letter keys turn outer faces</translation>
+    </message>
+    <message>
+        <source>R U F L D B 键转动外层，按住 Shift 反向，与大写锁定无关</source>
+        <translation>The keys R U F L D B turn the outer face, with Shift the other way, whatever the Caps Lock state</translation>
+    </message>
+</context>
+<context>
+    <name>shell::ShareCommands</name>
+    <message>
+        <source>导出图片</source>
+        <translation>Export Picture</translation>
+    </message>
+    <message>
+        <source>PNG 图片 (*.png);;SVG 图片 (*.svg)</source>
+        <translation>PNG picture (*.png);;SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>解答窗口里没有步骤，无法导出动画。</source>
+        <translation>The move log holds no moves, so there is nothing to animate.</translation>
+    </message>
+    <message>
+        <source>动画太大：%1 步，每步 %2 帧，宽 %3 像素。请减少每步帧数或宽度。</source>
+        <translation>The animation is too large: %1 moves, %2 frames each, %3 pixels wide. Please choose fewer frames per move or a smaller width.</translation>
+    </message>
+    <message>
+        <source>导出动画</source>
+        <translation>Export Animation</translation>
+    </message>
+    <message>
+        <source>GIF 动画 (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>正在生成动画……</source>
+        <translation>Making the animation…</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>动画生成失败。</source>
+        <translation>The animation could not be made.</translation>
+    </message>
+    <message>
+        <source>正在生成分享链接……</source>
+        <translation>Making the share link…</translation>
+    </message>
+    <message>
+        <source>无法生成分享链接：当前魔方的颜色不能由还原的魔方转出。</source>
+        <translation>No share link: the current cube&apos;s colours cannot be reached by turning a solved cube.</translation>
+    </message>
+    <message>
+        <source>分享链接已复制到剪贴板</source>
+        <translation>Share link copied to the clipboard</translation>
+    </message>
+</context>
+<context>
+    <name>shell::ShareExportDlg</name>
+    <message>
+        <source>导出图片</source>
+        <translation>Export Picture</translation>
+    </message>
+    <message>
+        <source>导出动画</source>
+        <translation>Export Animation</translation>
+    </message>
+    <message>
+        <source>立体图（上、前、右三面）</source>
+        <translation>3D view (U, F and R faces)</translation>
+    </message>
+    <message>
+        <source>展开图（六个面）</source>
+        <translation>Net (all six faces)</translation>
+    </message>
+    <message>
+        <source>顶层图（顶面和顶层侧面）</source>
+        <translation>Top view (U face and the top layer&apos;s sides)</translation>
+    </message>
+    <message>
+        <source>视图</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source> 像素</source>
+        <translation> pixels</translation>
+    </message>
+    <message>
+        <source>宽度</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>每步帧数</source>
+        <translation>Frames per move</translation>
+    </message>
+    <message>
+        <source>我的颜色</source>
+        <translation>My colours</translation>
+    </message>
+    <message>
+        <source>标准配色（白顶绿前）</source>
+        <translation>Standard scheme (white top, green front)</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>shell::TurnSpeedSlider</name>
+    <message>
+        <source>转动速度</source>
+        <translation>Turn speed</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 
 #include "fileio/RegularFile.h"
 #include "model/FaceVisibility.h"
+#include "model/LetterKeys.h"
 #include "model/MoveNotation.h"
 #include "model/viewmath/Background.h"
 #include "model/viewmath/PickGeometry.h"
@@ -117,6 +118,10 @@ void CRubikView::ApplyProjectionCamera(bool projectionOn) {
 }
 
 void CRubikView::ApplyCommand(const std::string& token, int animate, int record, int sound) {
+  if (backlog_.Playing()) {
+    backlog_.Add({token, animate, record, sound, false});
+    return;
+  }
   model::ApplyCommand(cube_, token, animate, record, sound);
 }
 
@@ -197,6 +202,12 @@ void CRubikView::AnimateTurn(model::WCube& cube, std::span<model::WCubePiece* co
     }
     RedrawNow();
     if (cube.abortAnimation) return;
+    if (backlog_.Playing()) {
+      // Typed turns: the window answers between frames; a long backlog ends this turn now.
+      backlog_.Pump();
+      if (cube.abortAnimation) return;
+      if (backlog_.Hurry()) break;
+    }
     if (settings::gSettings.rotationDelay > 0) FrameWait(settings::gSettings.rotationDelay);
   }
   for (model::WCubePiece* p : pieces) {
@@ -210,7 +221,7 @@ void CRubikView::FrameWait(int ms) {
 }
 
 void CRubikView::PlayAxisSound(int axis) {
-  if (sounds_) sounds_->Play(axis);
+  if (sounds_ && settings::gSettings.turnSound) sounds_->Play(axis);
 }
 
 // --- Mouse and keys -------------------------------------------------------
@@ -281,14 +292,18 @@ void CRubikView::wheelEvent(QWheelEvent* event) {
 }
 
 void CRubikView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && backlog_.DropTyped()) return;
   const bool shift = event->modifiers() & Qt::ShiftModifier;
   const QString text = event->text();
   if (text.size() != 1 || text.at(0).unicode() < 0x20 || text.at(0).unicode() > 0x7E) {
     QWidget::keyPressEvent(event);
     return;
   }
-  ApplyCommand(model::TypedKeyToken(static_cast<char>(text.at(0).unicode()), shift), 1, 1, 1);
-  Redraw();
+  // Queued behind the turns still playing; the queue repaints after each turn.
+  const char typed = static_cast<char>(text.at(0).unicode());
+  std::string token = model::TypedKeyToken(typed, shift);
+  if (settings::gSettings.letterKeysTurnOuter) token = model::OuterFaceKeyToken(typed, shift).value_or(token);
+  backlog_.Add({token, 1, 1, 1, true});
 }
 
 }  // namespace view

@@ -14,6 +14,7 @@
 #include "model/viewmath/ViewMath.h"
 #include "model/viewmath/WTrackball.h"
 #include "view/CubeRenderer.h"
+#include "view/TurnBacklog.h"
 
 namespace view {
 
@@ -53,8 +54,11 @@ class CRubikView : public QWidget, public model::TurnPresenter {
   // Sets the camera for the projection view switched on or off (order 3).
   void ApplyProjectionCamera(bool projectionOn);
   void ResetTrackball() { trackball_.Reset(); }
-  // One move command; see model/MoveNotation.h. Does not repaint.
+  // One move command; see model/MoveNotation.h. Does not repaint. While
+  // typed turns are being played it waits its place behind them.
   void ApplyCommand(const std::string& token, int animate, int record, int sound);
+  // The typed turns and the commands queued behind them.
+  const TurnBacklog& Backlog() const { return backlog_; }
 
   // Appearance commands of the 外观 menu.
   void ChooseTheme(int theme);
@@ -124,6 +128,7 @@ class CRubikView : public QWidget, public model::TurnPresenter {
   TurnSounds* sounds_ = nullptr;
   int smoothEdges_ = -1;  // −1 = by renderer
   GlSurfaceWindow* surface_ = nullptr;  // owned by its container widget
+  TurnBacklog backlog_{cube_, *this, [this] { Redraw(); }};
 };
 
 }  // namespace view

@@ -16,6 +16,8 @@ BackgroundFileKind ClassifyBackgroundFile(const std::string& path) {
   if (has(".jpg") || has(".JPG")) return BackgroundFileKind::Jpeg;
   if (has(".tga")) return BackgroundFileKind::NotLoaded;
   if (has(".bmp") || has(".BMP")) return BackgroundFileKind::Bitmap;
+  // PNG pictures are taken at their own size, as bitmaps are.
+  if (has(".png") || has(".PNG")) return BackgroundFileKind::Bitmap;
   return BackgroundFileKind::NotLoaded;
 }
 

@@ -113,14 +113,4 @@ int SolveNxN(int order, const std::string& solverFaces, int mode, NxNSolution& o
   return static_cast<int>(out.moves.size());
 }
 
-int SolveNxN(int order, std::string& text, const std::string& solverFaces, int mode, int& orientation3,
-             int& orientationN) {
-  NxNSolution out;
-  const int result = SolveNxN(order, solverFaces, mode, out);
-  text = out.text;
-  orientation3 = out.orientation3;
-  orientationN = out.orientationN;
-  return result;
-}
-
 }  // namespace nxn

@@ -27,10 +27,6 @@ struct NxNSolution {
 // length or an order outside 1..7 gives −1.
 int SolveNxN(int order, const std::string& solverFaces, int mode, NxNSolution& out);
 
-// The same with the caller's text buffer and orientation outputs.
-int SolveNxN(int order, std::string& text, const std::string& solverFaces, int mode, int& orientation3,
-             int& orientationN);
-
 // The diagnostic of a code (empty for codes ≥ 0).
 const char* Diagnostic(int code);
 

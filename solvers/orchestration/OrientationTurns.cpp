@@ -63,11 +63,5 @@ Turns EvenOrderCounter::Next() {
   return {turn, turn};
 }
 
-Turns TakeResultTurns(int r) {
-  static const std::array<const char*, 3> kPairs = {"y2", "z2", "x2"};
-  const char* turn = kPairs[((r % 3) + 3) % 3];
-  return {turn, turn};
-}
-
 }  // namespace orchestration
 

@@ -34,7 +34,4 @@ class EvenOrderCounter {
   int count_ = 0;
 };
 
-// "启用": r = random mod 3 → y2 twice, z2 twice or x2 twice.
-Turns TakeResultTurns(int r);
-
 }  // namespace orchestration

@@ -19,10 +19,9 @@ std::string MessageForNxN(int result) {
   }
 }
 
-std::string MessageForPetrus(int setFaceletsCode, int runCode) {
-  if (setFaceletsCode != 0) return kMsgBadColours;
-  if (runCode != 0) return kMsgCannotSolve;
-  return "";
+std::string MessageForPetrus(int code) {
+  if (code == 0) return "";
+  return code <= 3 ? kMsgBadColours : kMsgCannotSolve;
 }
 
 std::string MessageForCheck444(int code) { return code != 0 ? kMsgCannotSolve : ""; }

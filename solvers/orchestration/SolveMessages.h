@@ -29,8 +29,8 @@ inline constexpr const char* kStepVerify = ROVAN_TR_NOOP("检验解法");
 std::string MessageForLayered(int code);
 // N×N solver: a move count (≥ 0) or −1 colours, −2 corners, −3 edges, −4 swap parity.
 std::string MessageForNxN(int result);
-// Petrus solver: SetFacelets refuses (non-zero) or Run fails (non-zero).
-std::string MessageForPetrus(int setFaceletsCode, int runCode);
+// Petrus route (petrus::RouteResult::code): 1..3 the colouring refused, 4 not solvable.
+std::string MessageForPetrus(int code);
 // 4×4×4 colouring check: any non-zero code.
 std::string MessageForCheck444(int code);
 

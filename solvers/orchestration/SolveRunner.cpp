@@ -98,7 +98,6 @@ SolveOutcome SolveNxN(int order, const std::string& facelets, int mode, NxNAnswe
   const std::string faces =
       input::ToSolverFaces(order, even ? input::TurnWholeX2(order, facelets) : facelets);
   answer = CallNxN(order, faces, mode);
-  if (!answer.built) return WithStatus(Status::kNotBuilt, "the N×N solver is not built in this version");
   if (answer.result < 0) return Refused(MessageForNxN(answer.result), answer.result);
   SolveOutcome out = Loaded(SplitSolution(answer.text));
   out.relabelX2 = even;
@@ -111,9 +110,8 @@ SolveOutcome SolveNxN(int order, const std::string& facelets, int mode, NxNAnswe
 
 SolveOutcome SolvePetrus(const std::string& facelets) {
   const PetrusAnswer answer = CallPetrus(input::ToCentreCodes(facelets));
-  if (!answer.built) return WithStatus(Status::kNotBuilt, "the Petrus solver is not built in this version");
-  const std::string message = MessageForPetrus(answer.setFaceletsCode, answer.runCode);
-  if (!message.empty()) return Refused(message, answer.setFaceletsCode ? answer.setFaceletsCode : answer.runCode);
+  const std::string message = MessageForPetrus(answer.code);
+  if (!message.empty()) return Refused(message, answer.code);
   SolveOutcome out = Loaded(SplitSolution(answer.text));
   out.logTurns = PetrusFrameTurns(answer.orientationCode);
   out.summary = PetrusSummary(out.cells, answer.stageMoves);
@@ -145,6 +143,7 @@ std::optional<SolveOutcome> DirectOutcome(const std::string& facelets, Route rou
 // A loaded result is played on a copy of the cube first; one that does not
 // solve it is refused with the colour message, and neither cube nor log moves.
 SolveOutcome Checked(const std::string& facelets, SolveOutcome out, const StepGate& gate) {
+  out.order = OrderOfFacelets(facelets);
   if (out.status != Status::kLoaded) return out;
   if (!gate.Enter(kStepVerify)) return Stopped();
   if (model::SolvesCube(facelets, AllCubeTurns(out), FinalCells(out))) return out;
@@ -179,7 +178,6 @@ SolveOutcome AdvancedUnchecked(const std::string& facelets, int order, const Sol
   if (route == Route::kCheck444ThenNxN) {
     if (!gate.Enter(kStepCheckColours)) return Stopped();
     const CheckAnswer check = CallCheck444(facelets);
-    if (!check.built) return WithStatus(Status::kNotBuilt, "the 4×4×4 check is not built in this version");
     if (check.code != 0) return Refused(MessageForCheck444(check.code), check.code);
   }
   if (!gate.Enter(kStepSolve)) return Stopped();
@@ -211,8 +209,8 @@ SolveOutcome RunAdvanced(const std::string& facelets, const SolveOptions& option
 
 Cells FinalCells(const SolveOutcome& outcome) {
   Cells cells = outcome.cells;
-  if (outcome.relabelX2) RelabelX2(cells);
-  for (const auto& turn : outcome.logTurns) RotateLogCells(cells, turn);
+  if (outcome.relabelX2) RelabelX2(cells, outcome.order);
+  for (const auto& turn : outcome.logTurns) RotateLogCells(cells, turn, outcome.order);
   return cells;
 }
 

@@ -26,7 +26,6 @@ struct SolveOutcome {
     kLoaded,      // the solution is ready to load
     kRefused,     // message holds the Chinese text to show; nothing else changes
     kNotOffered,  // the command is disabled at this order
-    kNotBuilt,    // the solver of this route is not part of this build
     kBadInput,    // not a facelet text of order 2..7
     kStopped,     // the stop token ended the solve between two of its steps
   };
@@ -41,6 +40,7 @@ struct SolveOutcome {
   Cells cells;              // as LoadSolution loads them: "??", moves, "@@"
   bool relabelX2 = false;   // RelabelX2 the log right after loading
   Turns logTurns;           // then these turns of log and cube, in order
+  int order = 0;            // the cube's: the log's re-lettering depends on it
   SolveSummary summary;     // kLoaded: the route, its stages and the face-turn total
 };
 

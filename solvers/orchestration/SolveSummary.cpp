@@ -7,6 +7,11 @@ namespace orchestration {
 
 namespace {
 
+// x, x2, x', y, …: the whole cube turns, no layer.
+bool IsWholeCubeTurn(std::string_view cell) {
+  return !cell.empty() && cell.size() <= 2 && (cell[0] == 'x' || cell[0] == 'y' || cell[0] == 'z');
+}
+
 bool IsMarker(std::string_view cell) { return cell.empty() || cell[0] == '[' || cell == "??" || cell == "@@"; }
 
 constexpr std::array<const char*, 7> kLayeredStages = {

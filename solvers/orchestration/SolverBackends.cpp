@@ -1,6 +1,4 @@
-// Wiring of the solve routes to the other solvers. Each function is a one-line
-// call into its solver once that solver is part of the build; until then it
-// answers built = false and the route says so.
+// Wiring of the solve routes to the other solvers: one short call into each.
 #include "solvers/orchestration/SolverBackends.h"
 
 #include "solvers/mcube/Check444.h"
@@ -12,7 +10,7 @@ namespace orchestration {
 NxNAnswer CallNxN(int order, const std::string& solverFaces, int mode) {
   nxn::NxNSolution solution;
   const int result = nxn::SolveNxN(order, solverFaces, mode, solution);
-  NxNAnswer answer{true, result, result >= 0 ? solution.text : std::string(), solution.orientation3,
+  NxNAnswer answer{result, result >= 0 ? solution.text : std::string(), solution.orientation3,
                    solution.orientationN, {}};
   for (const nxn::SolveStage& stage : solution.stages) answer.stages.push_back({stage.name, stage.moves});
   return answer;
@@ -23,9 +21,7 @@ NxNAnswer CallNxN(int order, const std::string& solverFaces, int mode) {
 PetrusAnswer CallPetrus(const std::string& centreCodes) {
   const petrus::RouteResult r = petrus::SolveFacelets(centreCodes);
   PetrusAnswer answer;
-  answer.built = true;
-  if (r.code >= 1 && r.code <= 3) answer.setFaceletsCode = r.code;
-  if (r.code >= 4) answer.runCode = r.code;
+  answer.code = r.code;
   answer.text = r.solution;
   answer.orientationCode = r.orientationCode;
   answer.stageMoves = r.stageMoves;
@@ -36,6 +32,6 @@ PetrusAnswer CallPetrus(const std::string& centreCodes) {
 // the 24 codes (the solution stays valid, but the view ends in another frame).
 Turns PetrusFrameTurns(int orientationCode) { return petrus::FrameTurns(orientationCode); }
 
-CheckAnswer CallCheck444(const std::string& facelets96) { return {true, cube444::Check444(facelets96)}; }
+CheckAnswer CallCheck444(const std::string& facelets96) { return {cube444::Check444(facelets96)}; }
 
 }  // namespace orchestration

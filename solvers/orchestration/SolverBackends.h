@@ -1,8 +1,7 @@
 #pragma once
 // The solve routes' calls into the solvers that live in their own folders.
 // Every such call goes through this one header, so wiring a solver in touches
-// only SolverBackends.cpp. A call whose solver is not part of this build
-// answers built = false.
+// only SolverBackends.cpp.
 #include <string>
 
 #include <vector>
@@ -15,7 +14,6 @@ namespace orchestration {
 // SolveNxN(order, SolverFaces, mode): SolverFaces from input::ToSolverFaces;
 // mode 0 beginner, 3 advanced. result: the move count (≥ 0) or −1..−4.
 struct NxNAnswer {
-  bool built = false;
   int result = 0;
   std::string text;      // the moves, separated by spaces
   int orientation3 = 0;  // 0..5, order 3
@@ -24,12 +22,9 @@ struct NxNAnswer {
 };
 NxNAnswer CallNxN(int order, const std::string& solverFaces, int mode);
 
-// PetrusSolver on CentreCodes (input::ToCentreCodes): SetFacelets, then Run,
-// then NextMove until it gives the empty text.
+// The Petrus route (petrus::SolveFacelets) on CentreCodes (input::ToCentreCodes).
 struct PetrusAnswer {
-  bool built = false;
-  int setFaceletsCode = 0;  // 0, or 1..3 refused
-  int runCode = 0;          // 0, or 4/5 failed
+  int code = 0;             // petrus::RouteResult::code: 0 solved, 1..3 refused, 4 failed
   std::string text;         // the NextMove texts joined by single spaces
   int orientationCode = 0;  // 100 + 10·(U-centre digit) + (F-centre digit)
   std::vector<int> stageMoves;  // per stage: two blocks, edge orientation, first two layers, last layer
@@ -40,7 +35,6 @@ Turns PetrusFrameTurns(int orientationCode);
 
 // The 4×4×4 colouring check mcube on a 96-character facelet text; 0 accepts.
 struct CheckAnswer {
-  bool built = false;
   int code = 0;
 };
 CheckAnswer CallCheck444(const std::string& facelets96);

@@ -52,16 +52,6 @@ RouteResult SolveFacelets(const std::string& facelets) {
   return result;
 }
 
-const char* RouteMessage(int code) {
-  switch (code) {
-    case 0: return "";
-    case kFaceletsWrongLength:
-    case kFaceletsBadCharacter:
-    case kFaceletsBadCount: return "魔方颜色设置有问题,请重新设置颜色!";
-    default: return "无法复原魔方！请重新设置颜色";
-  }
-}
-
 std::vector<std::string> FrameTurns(int orientationCode) {
   const int u = orientationCode / 10 - 10, f = orientationCode % 10;
   if (orientationCode < 100 || u > 5 || f > 5 || u == f || kOpposite[u] == f) return {};

@@ -1,7 +1,7 @@
 #pragma once
 // The Petrus route as the solving form and rovan-cli use it: from the cube's
-// facelet text to a solution, the refusal messages, and the whole-cube turns
-// that show the cube in the solution's frame.
+// facelet text to a solution, and the whole-cube turns that show the cube in
+// the solution's frame. Its codes' messages: orchestration::MessageForPetrus.
 #include <string>
 #include <vector>
 
@@ -29,9 +29,6 @@ struct RouteResult {
 // facelets: the cube's facelet text (54 characters '0' + colour, faces U F R B L
 // D). The colours are first renumbered by the centres (input::ToCentreCodes).
 RouteResult SolveFacelets(const std::string& facelets);
-
-// The message the form shows for a code that is not 0, else "".
-const char* RouteMessage(int code);
 
 // Whole-cube turns in standard notation ("x", "z'", "y2", …) that bring face u
 // of the orientation code to U and face f to F: first by u (1 "x", 2 "z'",

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "solvers/threestage/StickerCube.h"
+#include "solvers/threestage/ThreeStageSolver.h"
 #include "solvers/threestage/data/StoredSequences.h"
 
 namespace threestage {
@@ -104,7 +105,7 @@ std::optional<ThreeStageTables> ParseTables(const Bytes& payload) {
 ThreeStageTables LoadOrBuildThreeStageTables() {
   const std::uint64_t key = TablesCacheKey();
   if (const auto payload = tablecache::Load(kTablesCacheName, key))
-    if (auto tables = ParseTables(*payload)) return std::move(*tables);
+    if (auto tables = ParseTables(*payload); tables && TablesPassSpotChecks(*tables)) return std::move(*tables);
   ThreeStageTables tables = BuildThreeStageTables();
   if (tables.dataValid) tablecache::Store(kTablesCacheName, key, SerialiseTables(tables));
   return tables;

@@ -17,8 +17,9 @@ tablecache::Bytes SerialiseTables(const ThreeStageTables& tables);
 // Nothing unless every entry is in range and the counts agree.
 std::optional<ThreeStageTables> ParseTables(const tablecache::Bytes& payload);
 
-// Loaded from the cache folders when a valid file is there, else built and
-// written there (only when the stored lists read back whole).
+// Loaded from the cache folders when a valid file is there whose tables pass
+// the solver's spot checks, else built and written there (only when the
+// stored lists read back whole).
 ThreeStageTables LoadOrBuildThreeStageTables();
 
 }  // namespace threestage

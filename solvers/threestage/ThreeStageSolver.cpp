@@ -102,8 +102,7 @@ const Moves& Prefixes() {
 }
 
 // Runs every candidate; false when none completes.
-bool Search(const State& state, bool withPrefixes, ThreeStageResult& result) {
-  const ThreeStageTables& tables = Tables();
+bool Search(const ThreeStageTables& tables, const State& state, bool withPrefixes, ThreeStageResult& result) {
   const int prefixCount = withPrefixes ? static_cast<int>(Prefixes().size()) / kPrefixLength : 0;
   Moves best, candidate;
   int bestHalves = 0;
@@ -131,7 +130,34 @@ bool Search(const State& state, bool withPrefixes, ThreeStageResult& result) {
   return haveBest;
 }
 
+constexpr int kSpotCheckPositions = 48;
+constexpr int kSpotCheckTurns = 25;
+
 }  // namespace
+
+bool TablesPassSpotChecks(const ThreeStageTables& tables) {
+  if (tables.cross.size() != static_cast<std::size_t>(kCrossCases) || tables.cross[CrossIndex(SolvedTracked())] != 0)
+    return false;
+  // Fixed pseudo-random positions. Sound tables fill every case, so every
+  // candidate of every frame completes, and its moves solve the position.
+  std::uint32_t seed = 20240613u;
+  Moves moves;
+  for (int p = 0; p < kSpotCheckPositions; ++p) {
+    State state = SolvedState();
+    for (int k = 0; k < kSpotCheckTurns; ++k) {
+      seed = seed * 1664525u + 1013904223u;
+      ApplyTurn(state, static_cast<int>((seed >> 8) % kTurnCodes));
+    }
+    for (int orientation = 0; orientation < kCrossOrientations; ++orientation)
+      for (int variant = 0; variant < kSplitVariants; ++variant) {
+        if (!RunCandidate(tables, MakeFrame(state, orientation, variant), nullptr, 0, moves)) return false;
+        State solved = state;
+        for (auto code : moves) ApplyTurn(solved, code);
+        if (solved != SolvedState()) return false;
+      }
+  }
+  return true;
+}
 
 int SolveThreeStage(const Stickers& stickers, int mode, ThreeStageResult& result) {
   result = ThreeStageResult{};
@@ -142,7 +168,8 @@ int SolveThreeStage(const Stickers& stickers, int mode, ThreeStageResult& result
   // A candidate that meets a blank table entry is dropped (the stored data fills
   // every case, so only damaged data could do that); should every beginner
   // candidate be dropped, the prefixed candidates still solve the cube.
-  if (!Search(state, mode == 3, result) && (mode == 3 || !Search(state, true, result)))
+  const ThreeStageTables& tables = Tables();
+  if (!Search(tables, state, mode == 3, result) && (mode == 3 || !Search(tables, state, true, result)))
     return kThreeStageUnsolvable;
   return static_cast<int>(result.moves.size());
 }

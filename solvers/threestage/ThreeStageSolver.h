@@ -34,4 +34,10 @@ constexpr int kThreeStageBadMode = -2;     // mode is neither 0 nor 3
 // (−2 for another mode). The first call builds the tables (well under a second).
 int SolveThreeStage(const Stickers& stickers, int mode, ThreeStageResult& result);
 
+struct ThreeStageTables;
+// Whether the tables solve the solved cube and a fixed set of scrambled ones
+// as they must: a loaded table file that passes its checksum but fails this
+// is built anew.
+bool TablesPassSpotChecks(const ThreeStageTables& tables);
+
 }  // namespace threestage

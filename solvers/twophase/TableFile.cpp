@@ -125,13 +125,19 @@ bool BeginsAsTableFile(const std::vector<std::uint8_t>& data) {
 }
 
 // Whether the existing regular file at target (links resolved) may be replaced by tables.
-bool MayBecomeTableFile(const std::string& target) {
-  if (std::filesystem::path(target).filename() == kTableFileName) return true;
+// A regular file that starts as a table file does.
+bool StartsAsTableFile(const std::string& target) {
   // No table file is larger than this: anything larger is something else.
   constexpr std::size_t kLargestTableFile = 16u << 20;
   std::vector<std::uint8_t> data;
   return fileio::ReadRegularFile(target, kLargestTableFile, data) == fileio::ReadStatus::kRead &&
          BeginsAsTableFile(data);
+}
+
+// In the program's own places a file of the table file's name is the program's
+// and is rebuilt whatever it holds; elsewhere only a file that starts as one.
+bool MayBecomeTableFile(const std::string& target) {
+  return std::filesystem::path(target).filename() == kTableFileName || StartsAsTableFile(target);
 }
 
 }  // namespace
@@ -175,7 +181,8 @@ TableFilePlace InspectTableFilePlace(const std::string& path) {
     case fileio::PathKind::kOther: return TableFilePlace::kNotRegular;
     case fileio::PathKind::kRegularFile: break;
   }
-  return MayBecomeTableFile(target) ? TableFilePlace::kTableFile : TableFilePlace::kOtherFile;
+  // A path the user names: its file name proves nothing.
+  return StartsAsTableFile(target) ? TableFilePlace::kTableFile : TableFilePlace::kOtherFile;
 }
 
 bool WriteTableFile(const std::string& path, const TwoPhaseTables& tables) {

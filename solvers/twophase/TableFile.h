@@ -62,6 +62,8 @@ enum class TableFilePlace {
   kOtherFile,   // a regular file of something else: never replaced
   kNotRegular,  // a folder, FIFO or device
 };
+// For a path the user gives: a regular file is a table file only when it
+// starts as one, whatever its name.
 TableFilePlace InspectTableFilePlace(const std::string& path);
 
 // Writes a temporary file beside path and renames it into place, creating the

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "solvers/twophase/MoveCodes.h"
+#include "solvers/twophase/TwoPhaseSolver.h"
 
 namespace twophase {
 
@@ -47,7 +48,7 @@ int TwoPhaseSearch::Run() {
   if (H1(root) + H2(root) == 0) {
     std::lock_guard<std::mutex> guard(control_.lock);
     if (control_.outputWindow) {
-      control_.outputWindow->ShowSolution("魔方已经复原", "", 0);
+      control_.outputWindow->ShowSolution(kAlreadySolvedText, "", 0);
     }
     return kNoShorter;
   }

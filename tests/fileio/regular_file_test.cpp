@@ -3,6 +3,7 @@
 // links), keeps its mode, and never touches anything but a regular file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -86,6 +87,39 @@ TEST_F(FileIoTest, ReplacingKeepsTheModeAndLeavesNoTemporaryFile) {
   ASSERT_EQ(fileio::ReplaceFile(PathOf("new.txt"), Bytes("x")), WriteStatus::kWritten);
   EXPECT_EQ(ModeOf(PathOf("new.txt")), 0666 & ~mask);
   EXPECT_EQ(Names(), (std::vector<std::string>{"kept.txt", "new.txt"}));
+}
+
+TEST_F(FileIoTest, AReplacedFileIsAlwaysReadableByItsOwner) {
+  for (mode_t mode : {0000, 0200, 0044}) {
+    const std::string path = Put("locked.bin", "old");
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    ASSERT_EQ(fileio::ReplaceFile(path, Bytes("new")), WriteStatus::kWritten);
+    EXPECT_EQ(ModeOf(path), mode | S_IRUSR) << std::oct << mode;
+  }
+}
+
+TEST_F(FileIoTest, TemporariesOfAKilledWriterGoOnTheNextWrite) {
+  // A writer that has ended: a child process, waited for.
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  const std::string dead = std::to_string(child);
+  const std::string live = std::to_string(::getppid());
+  Put("table.pro.tmp-" + dead + "-0-0", "half");
+  Put("table.pro.tmp-" + dead + "-12-3", "half");
+  // Kept: a running writer's, another file's, and names not of the pattern.
+  Put("table.pro.tmp-" + live + "-0-0", "busy");
+  Put("other.pro.tmp-" + dead + "-0-0", "other");
+  Put("table.pro.tmp-" + dead + "-x-0", "mine");
+  Put("table.pro.tmp-" + dead + "-0-0.bak", "mine");
+  ASSERT_EQ(fileio::ReplaceFile(PathOf("table.pro"), Bytes("whole")), WriteStatus::kWritten);
+  std::vector<std::string> kept{"other.pro.tmp-" + dead + "-0-0", "table.pro",
+                                "table.pro.tmp-" + dead + "-0-0.bak", "table.pro.tmp-" + dead + "-x-0",
+                                "table.pro.tmp-" + live + "-0-0"};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(Names(), kept);
 }
 
 TEST_F(FileIoTest, WritingThroughALinkReplacesWhatItNames) {

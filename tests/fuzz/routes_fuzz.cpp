@@ -1,9 +1,11 @@
 // libFuzzer target for every solving route: whatever colouring a route is
 // given, it refuses, or its turns and moves solve the cube when played as the
-// move log plays them. Input: a first byte whose low bit picks
+// move log plays them. Input: a first byte whose higher bits pick the route
+// (one route per input keeps each run short) and whose low bit picks
 //   1: the rest taken as the facelet text, byte for byte;
 //   0: order (2..7), defect kind, then up to 24 layer turns from solved (one
 //      byte each), then the bytes that pick where the defect goes.
+// tests/fuzz/corpus/routes/ holds seeds of both kinds for every route.
 // ROVAN_FUZZ_TABLES names a two-phase table file; without it the two-phase
 // search is left out.
 #include <cstdint>
@@ -48,13 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const std::string facelets = (data[0] & 1) ? std::string(data + 1, data + size) : CubeFromBytes(data, size);
   const int order = orchestration::OrderOfFacelets(facelets);
-  for (const auto& route : Routes()) {
-    const routes_test::RouteAnswer answer = route.run(facelets);
-    if (answer.refused) continue;
-    std::string tokens;
-    for (const auto& t : answer.turns) tokens += t + " ";
-    for (const auto& m : answer.moves) tokens += m + " ";
-    if (order == 0 || !input::IsUniform(oracle::Apply(order, facelets, tokens))) std::abort();
-  }
+  const auto& route = Routes()[(data[0] >> 1) % Routes().size()];
+  const routes_test::RouteAnswer answer = route.run(facelets);
+  if (answer.refused) return 0;
+  std::string tokens;
+  for (const auto& t : answer.turns) tokens += t + " ";
+  for (const auto& m : answer.moves) tokens += m + " ";
+  if (order == 0 || !input::IsUniform(oracle::Apply(order, facelets, tokens))) std::abort();
   return 0;
 }

@@ -1,6 +1,7 @@
 // libFuzzer target for the session-file reader: any bytes must parse to a
 // checked value or be refused, never crash or read out of bounds, and a parsed
 // value must write back to a file that parses to the same value.
+// Core library: rovan_document.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>

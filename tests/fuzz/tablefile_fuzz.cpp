@@ -8,7 +8,7 @@
 //      are reached.
 // Whatever the input, the reader must refuse or load without crashing, and a
 // loaded file must hold exactly the tables that were written (or, for mode 2,
-// only entries in range).
+// only entries in range). Core library: rovan_solvers_twophase.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>

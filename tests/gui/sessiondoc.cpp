@@ -24,6 +24,7 @@
 #include "shell/CRubikDoc.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandTable.h"
+#include "shell/PathBytes.h"
 #include "shell/RecentFileMenu.h"
 #include "shell/SettingsStore.h"
 #include "tests/fixtures/Watchdog.h"
@@ -454,6 +455,35 @@ class SessionDocTest : public QObject {
     // A file that cannot be opened ends start-up after its message.
     QVERIFY(!shell::ProcessShellCommand(*doc_, {"rovan", PathOf("nowhere.rvs")}));
     QCOMPARE(boxTexts_.size(), 1);
+  }
+
+  // A file name is bytes: one that is not valid UTF-8 opens from the command
+  // line too, and the document keeps its name byte for byte.
+  void commandLinePathThatIsNotUtf8() {
+    View()->ApplyCommand("F", 0, 1, 0);
+    const QString path = PathOf("plain.rvs");
+    SaveAs(path);
+    const Snapshot saved = Take();
+    const std::string name = "g\xff\xfe \xe9\xad\x94\xe6.rvs";
+    const std::string raw = QFile::encodeName(dir_.path()).toStdString() + "/" + name;
+    QCOMPARE(::rename(QFile::encodeName(path).constData(), raw.c_str()), 0);
+    frame_->RunCommand(cmd::kFileNew);
+    boxTexts_.clear();
+    // Named relative to the current folder, as typed in a shell.
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir_.path()));
+    const char* const argv[] = {"rovan", name.c_str()};
+    const bool opened = shell::ProcessShellCommand(*doc_, shell::CommandLineArguments(2, argv));
+    QDir::setCurrent(before);
+    QVERIFY(opened);
+    QVERIFY(boxTexts_.isEmpty());
+    QCOMPARE(Take().facelets, saved.facelets);
+    QCOMPARE(shell::PathBytes(doc_->PathName()), raw);
+    // Every byte string comes back as it was; valid UTF-8 reads as text.
+    for (const std::string& bytes : {std::string("魔方.rvs"), std::string("\x80\xc0\xaf\xed\xb2\x80\xf4\x90\x80\x80"),
+                                    std::string("cut \xe9\xad"), std::string("\xf0\x9f\x8e\xb2 \xff")})
+      QCOMPARE(shell::PathBytes(shell::PathFromBytes(bytes)), bytes);
+    QCOMPARE(shell::PathFromBytes("魔方.rvs"), QString("魔方.rvs"));
   }
 
   // Paths that are no readable regular file: the refusal, at once, and the window,

@@ -100,10 +100,39 @@ TEST(CliBatch, BadLinesAreRefusedAndTheRunGoesOn) {
   }
 }
 
-TEST(CliBatch, EmptyInputSolvesNothingAndSucceeds) {
-  const Batch batch = RunBatch("nxn", "\n\n");
-  EXPECT_EQ(batch.status, 0);
-  EXPECT_TRUE(batch.blocks.empty());
+TEST(CliBatch, ByteOrderMarkAndLoneCarriageReturnsAreRead) {
+  std::mt19937 rng(7);
+  const std::string a = oracle::RandomState(rng), b = oracle::RandomState(rng);
+  const Batch batch = RunBatch("advanced", "\xEF\xBB\xBF" + a + "\r" + b + "\r\r\n");
+  EXPECT_EQ(batch.status, 0) << batch.err;
+  ASSERT_EQ(batch.blocks.size(), 2u);
+  EXPECT_TRUE(BlockSolves(3, a, batch.blocks[0])) << batch.blocks[0];
+  EXPECT_TRUE(BlockSolves(3, b, batch.blocks[1])) << batch.blocks[1];
+}
+
+TEST(CliBatch, ALineAboveTheLimitIsRefusedUnreadAndTheRunGoesOn) {
+  std::mt19937 rng(8);
+  const std::string good = oracle::RandomState(rng);
+  const Batch batch = RunBatch("nxn", std::string(70000, '0') + "\n" + good + "\n");
+  EXPECT_EQ(batch.status, 2);
+  ASSERT_EQ(batch.blocks.size(), 2u);
+  EXPECT_EQ(batch.blocks[0], "refused: line longer than 65536 bytes; skipped\n");
+  EXPECT_TRUE(BlockSolves(3, good, batch.blocks[1])) << batch.blocks[1];
+  EXPECT_EQ(batch.err.rfind("line 1: line longer than 65536 bytes", 0), 0u) << batch.err;
+}
+
+// Nothing solved is no success: no line, no readable input, no writable output.
+TEST(CliBatch, EmptyOrClosedInputAndClosedOutputAreFailures) {
+  const Batch empty = RunBatch("nxn", "\n\n");
+  EXPECT_EQ(empty.status, 2);
+  EXPECT_TRUE(empty.blocks.empty());
+  EXPECT_NE(empty.err.find("no facelet text on standard input"), std::string::npos) << empty.err;
+  const auto closedIn = cli_test::RunCliText("solve nxn - <&-", cli_test::kMergeErrors);
+  EXPECT_EQ(closedIn.status, 2) << closedIn.out;
+  EXPECT_NE(closedIn.out.find("standard input cannot be read"), std::string::npos) << closedIn.out;
+  const auto closedOut = cli_test::RunShellCommand("echo " + oracle::Solved() + " | " +
+                                                   std::string(ROVAN_CLI_PATH) + " solve nxn - >&- 2>/dev/null; echo $?");
+  EXPECT_EQ(closedOut.out, "1\n");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <sys/wait.h>
 
@@ -89,6 +91,8 @@ TEST(CliSolve, RefusalsAndUnusableArguments) {
       {"solve beginner 0123", 2, ""},
       {"solve beginner", 2, ""},
       {"solve beginner " + oracle::Solved() + " " + oracle::Solved(), 2, ""},
+      {"solve layers " + oracle::Solved(), 2,
+       "rovan-cli: unknown route \"layers\"; rovan-cli solve --help lists the routes\n"},
   };
   for (const auto& row : rows) {
     const CliRun run = RunCli(row.arguments);
@@ -109,15 +113,25 @@ TEST(CliSolve, HelpListsTheRoutes) {
   }
 }
 
-TEST(CliSolve, AdvancedEitherNotBuiltOrSolving) {
+// Status 1 of solve twophase is documented in the help and the manual page.
+TEST(CliSolve, ExitStatusOneIsDocumented) {
+  const std::string reason = "stopped before the first solution";
+  const CliRun run = RunCli("--help");
+  const auto exitStatus = run.out.find("Exit status:");
+  ASSERT_NE(exitStatus, std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(reason, exitStatus), std::string::npos) << run.out;
+  std::ifstream page(std::string(ROVAN_SOURCE_DIR) + "/packaging/man/rovan-cli.6");
+  const std::string text{std::istreambuf_iterator<char>(page), std::istreambuf_iterator<char>()};
+  const auto status = text.find(".SH EXIT STATUS");
+  ASSERT_NE(status, std::string::npos);
+  EXPECT_NE(text.find(reason, status), std::string::npos);
+}
+
+TEST(CliSolve, AdvancedSolves) {
   std::mt19937 rng(23);
   const std::string start = oracle::RandomState(rng);
   for (const char* option : {"", "--fewest "}) {
     const CliRun run = RunCli(std::string("solve advanced ") + option + start);
-    if (run.status == 3) {
-      EXPECT_NE(run.err.find("not built"), std::string::npos);
-      continue;
-    }
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(oracle::Solves(oracle::Apply(start, Line(run.out, "turns")), Line(run.out, "moves")));
   }

@@ -2,6 +2,10 @@
 
 #include <random>
 
+#include "model/MoveLog.h"
+#include "model/MoveNotation.h"
+#include "model/MoveVocabulary.h"
+#include "model/WCube.h"
 #include "solvers/orchestration/LogCells.h"
 #include "tests/fixtures/CubeOracle.h"
 
@@ -29,22 +33,22 @@ TEST(LogCells, LayeredTokens) {
 
 TEST(LogCells, RelabelX2) {
   Cells cells = {"??", "F", "U2", "B'", "D", "R", "L'", "y", "y'", "z", "E", "S'", "E2", "x2", "NF", "f", "[1]", "@@", "", "F"};
-  orchestration::RelabelX2(cells);
+  orchestration::RelabelX2(cells, 4);
   EXPECT_EQ(cells, (Cells{"??", "B", "D2", "F'", "U", "R", "L'", "y'", "y", "z'", "E'", "S", "E2", "x2", "NB", "b", "[1]", "@@", "", "F"}));
 }
 
 TEST(LogCells, RotationExamples) {
   Cells cells = {"??", "R", "y2", "@@"};
-  orchestration::RotateLogCells(cells, "x");
+  orchestration::RotateLogCells(cells, "x", 3);
   EXPECT_EQ(cells, (Cells{"??", "R", "z2", "@@"}));
   cells = {"??", "R", "@@"};
-  orchestration::RotateLogCells(cells, "y");
+  orchestration::RotateLogCells(cells, "y", 3);
   EXPECT_EQ(cells, (Cells{"??", "F", "@@"}));
   cells = {"??", "x", "z'", "x'", "@@"};
-  orchestration::RotateLogCells(cells, "y2");
+  orchestration::RotateLogCells(cells, "y2", 3);
   EXPECT_EQ(cells, (Cells{"??", "x'", "z", "x", "@@"}));
   cells = {"??", "@@"};
-  orchestration::RotateLogCells(cells, "z");
+  orchestration::RotateLogCells(cells, "z", 3);
   EXPECT_EQ(cells, (Cells{"??", "@@"}));
 }
 
@@ -62,9 +66,39 @@ TEST(LogCells, RotationKeepsTheSolutionValid) {
       const std::string start = oracle::RandomState(rng, 15);
       const std::string before = oracle::Apply(oracle::Apply(start, Joined(cells)), r);
       Cells rotated = cells;
-      orchestration::RotateLogCells(rotated, r);
+      orchestration::RotateLogCells(rotated, r, 3);
       const std::string after = oracle::Apply(oracle::Apply(start, r), Joined(rotated));
       EXPECT_EQ(after, before) << r << ": " << Joined(cells) << " → " << Joined(rotated);
+    }
+  }
+}
+
+// The solution check replays the log as RotateLogCells rewrites it: for every
+// token of every order and every whole-cube turn, the turned cube with the
+// rewritten token ends as the turned result of the token. T6B has no token
+// that turns the same layers about the other axes and is left as it is.
+TEST(LogCells, EveryTokenMakesTheSamePhysicalTurnAfterEveryRotation) {
+  for (int order = 2; order <= 7; ++order) {
+    model::WCube start;
+    start.Init(order);
+    model::ApplySequence(start, "R U2 F' L D B2 NR u", 0, 0, 0);
+    auto state = [](const model::WCube& cube) { return cube.ExportColours() + cube.ExportStickerTurns(); };
+    for (int i = 0; i < movelog::kWholeRotationCount; ++i) {
+      const auto rotation = static_cast<movelog::WholeRotation>(i);
+      const std::string r = movelog::RotationToken(rotation);
+      const bool aboutZ = r[0] == 'z';
+      for (const std::string& token : model::VocabularyOf(order)) {
+        Cells cells = {"??", token, "@@"};
+        orchestration::RotateLogCells(cells, r, order);
+        if (token.rfind("T6B", 0) == 0 && !aboutZ) continue;
+        model::WCube turnedFirst = start, turnedAfter = start;
+        model::ApplyCommand(turnedFirst, r, 0, 0, 0);
+        model::ApplyCommand(turnedFirst, cells[1], 0, 0, 0);
+        model::ApplyCommand(turnedAfter, token, 0, 0, 0);
+        model::ApplyCommand(turnedAfter, r, 0, 0, 0);
+        ASSERT_EQ(state(turnedFirst), state(turnedAfter))
+            << "order " << order << " " << r << " " << token << " -> " << cells[1];
+      }
     }
   }
 }

@@ -3,6 +3,7 @@
 #include "solvers/orchestration/OrientationTurns.h"
 #include "solvers/orchestration/SolveMessages.h"
 #include "solvers/orchestration/SolveRoutes.h"
+#include "solvers/twophase/TwoPhaseController.h"
 
 namespace {
 
@@ -49,9 +50,9 @@ TEST(SolveRoutes, MessagesByResultCode) {
                      {-3, "无法复原魔方！请重新设置棱块颜色"},
                      {-4, "无法复原魔方！请重新设置颜色"}};
   for (const auto& row : nxn) EXPECT_EQ(MessageForNxN(row.result), row.message) << row.result;
-  EXPECT_EQ(MessageForPetrus(0, 0), "");
-  EXPECT_EQ(MessageForPetrus(3, 0), "魔方颜色设置有问题,请重新设置颜色!");
-  EXPECT_EQ(MessageForPetrus(0, 4), "无法复原魔方！请重新设置颜色");
+  EXPECT_EQ(MessageForPetrus(0), "");
+  EXPECT_EQ(MessageForPetrus(3), "魔方颜色设置有问题,请重新设置颜色!");
+  EXPECT_EQ(MessageForPetrus(4), "无法复原魔方！请重新设置颜色");
   EXPECT_EQ(MessageForCheck444(0), "");
   EXPECT_EQ(MessageForCheck444(5), "无法复原魔方！请重新设置颜色");
 }
@@ -128,9 +129,11 @@ TEST(OrientationTurns, EvenOrderCounterTumblesRound) {
   const Turns expected[] = {{"y2", "y2"}, {"z2", "z2"}, {"x2", "x2"}, {"y2", "y2"}};
   for (const auto& turns : expected) EXPECT_EQ(counter.Next(), turns);
   EXPECT_EQ(counter.Value(), 1);
-  EXPECT_EQ(TakeResultTurns(0), (Turns{"y2", "y2"}));
-  EXPECT_EQ(TakeResultTurns(1), (Turns{"z2", "z2"}));
-  EXPECT_EQ(TakeResultTurns(5), (Turns{"x2", "x2"}));
+  // "启用" takes the same half turns by a random number.
+  using Pair = std::array<const char*, 2>;
+  EXPECT_EQ(twophase::ResultTurns(0), (Pair{"y2", "y2"}));
+  EXPECT_EQ(twophase::ResultTurns(1), (Pair{"z2", "z2"}));
+  EXPECT_EQ(twophase::ResultTurns(5), (Pair{"x2", "x2"}));
 }
 
 }  // namespace

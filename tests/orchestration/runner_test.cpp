@@ -158,14 +158,12 @@ TEST(SolveRunner, FourByFourColouringIsCheckedFirst) {
   EXPECT_EQ(counter.Value(), 0);
   // A solved cube passes the check; the N×N solver then loads an empty solution.
   const SolveOutcome solved = RunAdvanced(oracle::Solved(4), kLayers, counter);
-  if (solved.status != Status::kNotBuilt) {
-    EXPECT_EQ(solved.cells, (Cells{"??", "@@"}));
-    EXPECT_EQ(solved.logTurns, (Turns{"y2", "y2"}));
-  }
+  EXPECT_EQ(solved.cells, (Cells{"??", "@@"}));
+  EXPECT_EQ(solved.logTurns, (Turns{"y2", "y2"}));
 }
 
-// Routes through solvers built elsewhere: either they say so, or what they load solves.
-TEST(SolveRunner, OtherSolversEitherAbsentOrSolving) {
+// Routes through the solvers of the other folders: what they load solves.
+TEST(SolveRunner, OtherSolversLoadSolvingMoves) {
   std::mt19937 rng(44);
   struct Row {
     int order;
@@ -180,10 +178,6 @@ TEST(SolveRunner, OtherSolversEitherAbsentOrSolving) {
     EvenOrderCounter counter;
     const SolveOutcome outcome = row.advanced ? RunAdvanced(start, row.options, counter)
                                               : RunBeginner(start, row.options);
-    if (outcome.status == Status::kNotBuilt) {
-      EXPECT_NE(outcome.message.find("not built"), std::string::npos);
-      continue;
-    }
     ExpectLoadedAndSolving(row.order, start, outcome);
     EXPECT_EQ(outcome.relabelX2, row.order % 2 == 0) << row.order;
   }

@@ -10,6 +10,7 @@
 #include "facelet_oracle.h"
 #include "model/MoveNotation.h"
 #include "model/WCube.h"
+#include "solvers/orchestration/SolveMessages.h"
 #include "solvers/petrus/PetrusRoute.h"
 #include "tests/fixtures/CliRunner.h"
 
@@ -85,7 +86,7 @@ TEST(PetrusRoute, SolvesAndRefuses) {
   for (const auto& r : refused) {
     const petrus::RouteResult result = petrus::SolveFacelets(r.input);
     EXPECT_EQ(result.code, r.code) << r.input;
-    EXPECT_STREQ(petrus::RouteMessage(result.code), r.message);
+    EXPECT_EQ(orchestration::MessageForPetrus(result.code), r.message);
     EXPECT_TRUE(result.solution.empty());
   }
 }

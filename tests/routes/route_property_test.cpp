@@ -1,79 +1,18 @@
 // Property of every solving route, whatever colouring it is given: it refuses,
 // or what it gives solves the cube when played as the move log plays it.
-// Cubes: valid ones, valid ones with one painting defect, and random digits.
-// ROVAN_ROUTE_CUBES sets the defect cubes per order (default 2000; the
-// sanitizer build runs fewer).
+// Cubes: valid ones and random digits here; valid ones with one painting
+// defect in route_property_slow.cpp.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "solvers/twophase/TableFile.h"
-#include "solvers/twophase/TwoPhaseSolver.h"
-#include "tests/fixtures/CubeOracle.h"
-#include "tests/fixtures/DefectCubes.h"
-#include "tests/fixtures/RouteCatalogue.h"
+#include "RouteChecks.h"
 
 namespace {
 
-int CubesPerOrder() {
-  const char* text = std::getenv("ROVAN_ROUTE_CUBES");
-  return text ? std::max(1, std::atoi(text)) : 2000;
-}
-
-std::vector<std::string> TableFiles() {
-  const auto dir = std::filesystem::path(ROVAN_CLI_PATH).parent_path();
-  return {(dir / twophase::kTableFileName).string()};
-}
-
-const std::vector<routes_test::Route>& Routes() {
-  static const std::vector<routes_test::Route> routes = [] {
-    if (!twophase::PrepareTables(TableFiles(), nullptr)) std::abort();
-    return routes_test::AllRoutes(TableFiles());
-  }();
-  return routes;
-}
-
-bool Solves(int order, const std::string& facelets, const routes_test::RouteAnswer& answer) {
-  std::string tokens;
-  for (const auto& t : answer.turns) tokens += t + " ";
-  for (const auto& m : answer.moves) tokens += m + " ";
-  return input::IsUniform(oracle::Apply(order, facelets, tokens));
-}
-
-// Runs every route offered at the order; returns how many gave a solution.
-int CheckEveryRoute(int order, const std::string& facelets, const std::string& what) {
-  int solved = 0;
-  for (const auto& route : Routes()) {
-    if (order < route.minOrder || order > route.maxOrder) continue;
-    const routes_test::RouteAnswer answer = route.run(facelets);
-    if (answer.refused) continue;
-    ++solved;
-    EXPECT_TRUE(Solves(order, facelets, answer)) << route.name << ", " << what << ": " << facelets;
-  }
-  return solved;
-}
+using route_checks::CheckEveryRoute;
+using route_checks::Routes;
+using route_checks::Solves;
 
 class RouteProperty : public ::testing::TestWithParam<int> {};
-
-TEST_P(RouteProperty, DefectCubesAreRefusedOrSolved) {
-  const int order = GetParam();
-  std::mt19937 rng(1000 + order);
-  const int cubes = CubesPerOrder();
-  std::map<defects::Defect, int> solvedByDefect;
-  for (int i = 0; i < cubes; ++i) {
-    const auto defect = defects::kDefects[i % std::size(defects::kDefects)];
-    // Mostly light scrambles, some thorough ones: a light one keeps the many
-    // solvable defects of the big cubes (two wings or centres swapped) quick to
-    // solve, and near-solved cubes take paths of their own.
-    const int turns = i % 8 == 0 ? 60 : static_cast<int>(rng() % 4);
-    const std::string cube = defects::WithDefect(defects::RandomCube(order, rng, turns), order, defect, rng);
-    solvedByDefect[defect] += CheckEveryRoute(order, cube, defects::Name(defect)) > 0;
-    if (HasFailure()) return;
-  }
-  for (const auto& [defect, count] : solvedByDefect)
-    RecordProperty(std::string("solved: ") + defects::Name(defect), count);
-}
 
 TEST_P(RouteProperty, ValidCubesAreSolvedByEveryRouteThatOffersTheOrder) {
   const int order = GetParam();

@@ -38,6 +38,8 @@ TEST(Settings, EmptyStoreGivesTheDefaults) {
   EXPECT_EQ(s.maxInterval, 1000);
   EXPECT_EQ(s.primarySolution, 0);
   EXPECT_EQ(s.minStep, 0);
+  EXPECT_EQ(s.letterKeysTurnOuter, 0);
+  EXPECT_EQ(s.turnSound, 1);
   EXPECT_FLOAT_EQ(s.minDragDistance, 0.5f);
   EXPECT_FLOAT_EQ(s.maxDragAngle, 135.0f);
   EXPECT_EQ(s.swapMouseButtons, 0);
@@ -58,6 +60,7 @@ TEST(Settings, StoredValuesAreClampedIntoTheirRanges) {
       {"Max Interval", 2500, 2500},        {"Primary solution", 7, 1},
       {"Min Step", -1, 0},                 {"Show Rotations", -5, 1},
       {"Keep Center", 0, 0},               {"Keep Center", 42, 1},
+      {"Letter Keys Outer", 9, 1},         {"Turn Sound", 0, 0},
       {"Rotation Steps", INT64_C(1) << 40, 500},
   };
   for (const Row& row : rows) {
@@ -81,9 +84,11 @@ TEST(Settings, SaveThenLoadRoundTrips) {
   written.maxInterval = 0;
   written.primarySolution = 1;
   written.minStep = 1;
+  written.letterKeysTurnOuter = 1;
+  written.turnSound = 0;
   FakeStore store;
   settings::SaveSettings(written, store.Writer());
-  EXPECT_EQ(store.values.size(), 8u);
+  EXPECT_EQ(store.values.size(), settings::StoredSettings().size());
   Settings read;
   settings::LoadSettings(read, store.Reader());
   for (const settings::StoredSetting& s : settings::StoredSettings())

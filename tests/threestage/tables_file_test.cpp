@@ -9,6 +9,7 @@
 
 #include "solvers/threestage/StickerCube.h"
 #include "solvers/threestage/TablesFile.h"
+#include "solvers/threestage/ThreeStageSolver.h"
 
 namespace threestage {
 namespace {
@@ -49,6 +50,40 @@ TEST(ThreeStageTablesFile, WrittenOnceThenLoadedAsBuilt) {
   badCross[0] = kTurnCodes + 1;
   EXPECT_FALSE(ParseTables(badCross));
   tablecache::SetFolders({});
+  fs::remove_all(folder);
+}
+
+// A file whose checksum was recomputed over damaged tables passes every check
+// of the file; the solver's spot checks still find it out and it is rebuilt.
+TEST(ThreeStageTablesFile, ForgedTablesAreRebuilt) {
+  const fs::path folder = fs::path(::testing::TempDir()) / ("rovan_threestage_forged_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  const std::string file = (folder / kTablesCacheName).string();
+  const ThreeStageTables& good = Tables();
+  EXPECT_TRUE(TablesPassSpotChecks(good));
+  struct Forgery {
+    const char* what;
+    void (*damage)(ThreeStageTables&);
+  };
+  const Forgery forgeries[] = {
+      {"last-layer solutions emptied", [](ThreeStageTables& t) { for (Moves& m : t.lastLayerSolutions) m.clear(); }},
+      {"cross turns shifted", [](ThreeStageTables& t) { for (auto& c : t.cross) if (c > 1) --c; }},
+      {"first-half table emptied",
+       [](ThreeStageTables& t) { for (auto& e : t.f2l[kAdjacentFirst]) e.length = 0; }},
+  };
+  for (const Forgery& f : forgeries) {
+    ThreeStageTables forged = good;
+    f.damage(forged);
+    ASSERT_TRUE(ParseTables(SerialiseTables(forged))) << f.what << ": a forgery the parser accepts";
+    EXPECT_FALSE(TablesPassSpotChecks(forged)) << f.what;
+    ASSERT_TRUE(tablecache::StoreFile(file, TablesCacheKey(), SerialiseTables(forged))) << f.what;
+    tablecache::SetFolders({folder.string()});
+    EXPECT_TRUE(Same(LoadOrBuildThreeStageTables(), good)) << f.what;
+    tablecache::SetFolders({});
+    const auto rewritten = tablecache::LoadFile(file, TablesCacheKey());
+    ASSERT_TRUE(rewritten) << f.what;
+    EXPECT_TRUE(*rewritten == SerialiseTables(good)) << f.what << ": the file is replaced";
+  }
   fs::remove_all(folder);
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <sstream>
+#include <thread>
 
 #include "FaceletModel.h"
 #include "SharedTables.h"
@@ -91,6 +93,40 @@ TEST(Cli, SolvedAndRefusedCubes) {
       {"solve twophase", 2},
   };
   for (const auto& c : cases) EXPECT_EQ(RunCli(c.arguments).status, c.status) << c.arguments;
+}
+
+// A budget far shorter than starting a thread: the stop may come before the
+// search has begun. It must still end the search, line after line of a batch,
+// also next to busy processes. A lost stop leaves a search running for minutes;
+// the time limit here only turns such a hang into a failure.
+TEST(Cli, TinyBudgetsAlwaysEndTheSearch) {
+  twophase_test::ReadyTables();
+  std::mt19937 rng(2024);
+  std::string lines;
+  constexpr int kLines = 40;
+  for (int i = 0; i < kLines; ++i) lines += " " + Turned(kSolvedNet, twophase_test::RandomFaceTurns(rng, 30));
+
+  std::atomic<bool> busy{true};
+  std::vector<std::thread> load;
+  for (int i = 0; i < 2; ++i)
+    load.emplace_back([&busy] {
+      while (busy.load(std::memory_order_relaxed)) {
+      }
+    });
+  const cli_test::CliRun run = cli_test::RunShellCommand("printf '%s\\n'" + lines + " | timeout -k 2 120 " +
+                                                         ROVAN_CLI_PATH + " solve twophase --seconds 0.0001 - 2>/dev/null");
+  busy.store(false);
+  for (auto& thread : load) thread.join();
+
+  ASSERT_TRUE(run.status == 0 || run.status == 1) << "status " << run.status << " after:\n" << run.out;
+  int solved = 0, stopped = 0;
+  std::istringstream in(run.out);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("standard: ", 0) == 0) ++solved;
+    if (line == "refused: stopped before the first solution") ++stopped;
+  }
+  EXPECT_EQ(solved + stopped, kLines) << run.out;
+  EXPECT_EQ(run.status, stopped > 0 ? 1 : 0);
 }
 
 }  // namespace

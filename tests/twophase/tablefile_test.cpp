@@ -213,7 +213,6 @@ TEST_F(TableFileTest, OnlyTableFilesAreReplaced) {
       {"cut-short.pro", good.substr(0, 2000), TableFilePlace::kTableFile},
       {"older.pro", older, TableFilePlace::kTableFile},
       {"tag-only.pro", good.substr(0, 16), TableFilePlace::kTableFile},
-      {"RVTomsel.pro", "whatever the program left here", TableFilePlace::kTableFile},
       {"fifo", "", TableFilePlace::kNotRegular},
       {"folder", "", TableFilePlace::kNotRegular},
       {"null-link", "", TableFilePlace::kNotRegular},
@@ -239,6 +238,16 @@ TEST_F(TableFileTest, OnlyTableFilesAreReplaced) {
   EXPECT_TRUE(fs::is_symlink(Path("null-link")));
   EXPECT_TRUE(fs::is_symlink(Path("table-link")));
   EXPECT_EQ(Bytes(Path("linked.pro")), good);
+}
+
+// In the program's own places a file of the table file's name is rebuilt
+// whatever it holds; as a path the user names it must start as a table file.
+TEST_F(TableFileTest, TheTableFileNameAloneIsTrustedOnlyInTheProgramsPlaces) {
+  const std::string path = Path("RVTomsel.pro");
+  Put(path, "whatever the program left here");
+  EXPECT_EQ(InspectTableFilePlace(path), TableFilePlace::kOtherFile);
+  ASSERT_TRUE(WriteTableFile(path, twophase_test::ReadyTables()));
+  EXPECT_EQ(InspectTableFilePlace(path), TableFilePlace::kTableFile);
 }
 
 // A FIFO or folder where a table file may be is passed over at once (reading a

@@ -31,6 +31,7 @@ TEST_F(TablesOption, OtherFilesAndSpecialFilesAreRefusedAndKept) {
       Put("notes.txt", "a text typed by hand\n"),
       Put("game.rvs", std::string(session.begin(), session.end())),
       Put("empty", ""),
+      Put("RVTomsel.pro", "not a table, whatever its name\n"),
   };
   for (const std::string& file : files) {
     const std::string before = Contents(file);

@@ -28,6 +28,8 @@ TEST(Background, FilesByTheirNames) {
       {"/p/a.BMP", BackgroundFileKind::Bitmap},   {"/p/a.Bmp", BackgroundFileKind::NotLoaded},
       {"/p/a.tga", BackgroundFileKind::NotLoaded}, {"/p/a.gif", BackgroundFileKind::NotLoaded},
       {"/p/x.tga.bmp", BackgroundFileKind::NotLoaded}, {"/p/x.jpg.bmp", BackgroundFileKind::Jpeg},
+      {"/p/a.png", BackgroundFileKind::Bitmap},   {"/p/a.PNG", BackgroundFileKind::Bitmap},
+      {"/p/x.tga.png", BackgroundFileKind::NotLoaded},
   };
   for (const Row& r : rows) EXPECT_EQ(ClassifyBackgroundFile(r.path), r.kind) << r.path;
 }

@@ -1,0 +1,98 @@
+# The core: plain C++ with the standard library only. It has no Qt include
+# path, so a core file that includes a Qt header does not compile.
+#
+# One static library per folder of cmake/CoreFolders.txt, each folder below
+# solvers/ its own (a new one is picked up as it appears), linked to the
+# folders its line lets it include: a program that needs one solver builds
+# only that solver and the folders below it. The library of folder a/b is
+# rovan_a_b (rovan_model, rovan_solvers_twophase); rovan_core links them all.
+file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/CoreFolders.txt rovan_folder_lines REGEX "^[a-z]")
+file(GLOB rovan_solver_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/solvers/*)
+set(ROVAN_SOLVER_FOLDERS "")
+foreach(dir IN LISTS rovan_solver_dirs)
+  if(IS_DIRECTORY ${dir})
+    get_filename_component(name ${dir} NAME)
+    list(APPEND ROVAN_SOLVER_FOLDERS solvers/${name})
+  endif()
+endforeach()
+
+set(ROVAN_CORE_FOLDERS "")
+set(rovan_folders_with_line "")
+foreach(line IN LISTS rovan_folder_lines)
+  string(REGEX REPLACE "[ \t]+" ";" words "${line}")
+  list(POP_FRONT words folder)
+  if(folder STREQUAL "solvers/*")
+    set(rovan_uses_any_solver ${words})  # the line of a solvers/ folder without its own
+  else()
+    set(rovan_uses_${folder} ${words})
+    list(APPEND rovan_folders_with_line ${folder})
+  endif()
+  if(NOT folder MATCHES "^solvers/")
+    list(APPEND ROVAN_CORE_FOLDERS ${folder})
+  endif()
+endforeach()
+list(APPEND ROVAN_CORE_FOLDERS ${ROVAN_SOLVER_FOLDERS})
+
+function(rovan_core_library folder out)
+  string(REPLACE "/" "_" name ${folder})
+  set(${out} rovan_${name} PARENT_SCOPE)
+endfunction()
+
+foreach(folder IN LISTS ROVAN_CORE_FOLDERS)
+  rovan_core_library(${folder} lib)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  if(sources)
+    add_library(${lib} STATIC ${sources})
+    target_include_directories(${lib} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${lib} PUBLIC Threads::Threads)
+  else()
+    add_library(${lib} INTERFACE)
+    target_include_directories(${lib} INTERFACE ${CMAKE_SOURCE_DIR})
+  endif()
+endforeach()
+
+foreach(folder IN LISTS ROVAN_CORE_FOLDERS)
+  rovan_core_library(${folder} lib)
+  if(folder IN_LIST rovan_folders_with_line)
+    set(uses ${rovan_uses_${folder}})
+  else()
+    set(uses ${rovan_uses_any_solver})
+  endif()
+  set(deps "")
+  foreach(used IN LISTS uses)
+    if(used STREQUAL "solvers/*")
+      set(expanded ${ROVAN_SOLVER_FOLDERS})
+      list(REMOVE_ITEM expanded ${folder})
+    else()
+      set(expanded ${used})
+    endif()
+    foreach(dep IN LISTS expanded)
+      rovan_core_library(${dep} dep_lib)
+      list(APPEND deps ${dep_lib})
+    endforeach()
+  endforeach()
+  get_target_property(kind ${lib} TYPE)
+  if(kind STREQUAL "INTERFACE_LIBRARY")
+    target_link_libraries(${lib} INTERFACE ${deps})
+  else()
+    target_link_libraries(${lib} PUBLIC ${deps})
+  endif()
+endforeach()
+
+add_library(rovan_core INTERFACE)
+foreach(folder IN LISTS ROVAN_CORE_FOLDERS)
+  rovan_core_library(${folder} lib)
+  target_link_libraries(rovan_core INTERFACE ${lib})
+endforeach()
+
+# Links a program to the core library that a comment of its source names
+# ("Core library: rovan_model"), else to the whole core: building a program
+# that needs one folder then compiles only that folder and those below it.
+function(rovan_link_core target source)
+  file(STRINGS ${source} named LIMIT_COUNT 1 REGEX "Core library: rovan_[a-z_]+")
+  string(REGEX REPLACE ".*Core library: (rovan_[a-z_]+).*" "\\1" named "${named}")
+  if(NOT named)
+    set(named rovan_core)
+  endif()
+  target_link_libraries(${target} PRIVATE ${named})
+endfunction()
