@@ -78,7 +78,7 @@ void BM_SolveRandom(benchmark::State& state) {
       longest = std::max<double>(longest, n);
       overLog += n > 1022;  // the move log holds 1 022 moves between its markers
       const int b = nxn::BlockTurnCount(order, out.moves);
-      for (const auto& st : out.stages) stageTurns[st.name] += st.blockTurns;
+      for (const auto& st : out.stages) stageTurns[st.name] += st.moves;
       blocks += b;
       mostBlocks = std::max<double>(mostBlocks, b);
     }
@@ -192,7 +192,7 @@ void BM_SolveUniform(benchmark::State& state) {
       blocks += b;
       mostBlocks = std::max<double>(mostBlocks, b);
       tokens += static_cast<double>(out.moves.size());
-      for (const auto& st : out.stages) stageTurns[st.name] += st.blockTurns;
+      for (const auto& st : out.stages) stageTurns[st.name] += st.moves;
     }
     state.counters["mean_blocks"] = blocks / cubes;
     state.counters["max_blocks"] = mostBlocks;

@@ -34,6 +34,8 @@ set(translated_core_sources
   ${CMAKE_SOURCE_DIR}/model/MoveLog.cpp
   ${CMAKE_SOURCE_DIR}/solvers/orchestration/SolveMessages.h
   ${CMAKE_SOURCE_DIR}/solvers/orchestration/SolveRoutes.h
+  ${CMAKE_SOURCE_DIR}/solvers/orchestration/SolveSummary.h
+  ${CMAKE_SOURCE_DIR}/solvers/orchestration/SolveSummary.cpp
   ${CMAKE_SOURCE_DIR}/solvers/twophase/TwoPhaseSolver.h
   ${CMAKE_SOURCE_DIR}/solvers/orchestration/FastController.h)
 qt_add_translations(rovan_gui

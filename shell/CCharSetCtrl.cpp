@@ -87,13 +87,33 @@ void CCharSetCtrl::paintEvent(QPaintEvent*) {
   qDrawShadeRect(&painter, rect(), palette(), true, 1);  // etched edge
   const StripGeometry grid = Geometry();
   if (grid.cellWidth <= 0 || grid.cellHeight <= 0) return;
-  QFont font(QString::fromUtf8(kCellFontFamily));
-  font.setPixelSize(std::max(1, std::min(grid.cellWidth, grid.cellHeight)));
-  font.setBold(bold_);
-  font.setItalic(italic_);
-  painter.setFont(font);
+  painter.setFont(CellFont());
   for (int row = 0; row < kRows; ++row)
     for (int column = 0; column < kColumns; ++column) PaintCell(painter, grid, row, column);
+}
+
+QFont CCharSetCtrl::CellFont() const {
+  const StripGeometry grid = Geometry();
+  QFont font(QString::fromUtf8(kCellFontFamily));
+  font.setBold(bold_);
+  font.setItalic(italic_);
+  int size = std::max(1, std::min(grid.cellWidth, grid.cellHeight));
+  font.setPixelSize(size);
+  const int room = grid.cellWidth - 1;  // the text rectangle's width
+  auto widest = [&] {
+    const QFontMetrics metrics(font);
+    int most = 0;
+    for (int i = 0; i < kRows * kColumns; ++i)
+      most = std::max(most, metrics.horizontalAdvance(QString::fromStdString(log_.Cell(log_.pageOffset() + i))));
+    return most;
+  };
+  // Scale once by the ratio, then step down for the rounding of glyph widths.
+  if (const int most = widest(); most > room && room > 0) {
+    size = std::max(1, size * room / most);
+    font.setPixelSize(size);
+    while (size > 1 && widest() > room) font.setPixelSize(--size);
+  }
+  return font;
 }
 
 void CCharSetCtrl::PaintCell(QPainter& painter, const StripGeometry& grid, int row, int column) {

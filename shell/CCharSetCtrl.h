@@ -56,6 +56,10 @@ class CCharSetCtrl : public QWidget {
   // The fill of the current cell without the keyboard focus.
   static QColor UnfocusedCursorBackground();
 
+  // The cells' font: as high as a cell allows, made smaller when the widest
+  // text of the page shown (a big cube's NR2, N3R', ...) would not fit its cell.
+  QFont CellFont() const;
+
   void SetBold(bool bold);
   void SetItalic(bool italic);
 

@@ -13,10 +13,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "input/Conversions.h"
 #include "model/MoveLog.h"
+#include "shell/BackgroundSolve.h"
 #include "settings/Settings.h"
 #include "shell/CCubeWnd.h"
 #include "shell/CColorButton.h"
@@ -108,6 +110,7 @@ CCubeSolverForm::CCubeSolverForm(CMainFrame& frame, QWidget* parent)
   connect(&pollTimer_, &QTimer::timeout, this, &CCubeSolverForm::PollTwoPhase);
   connect(&frame_, &CMainFrame::newGameStarted, this, &CCubeSolverForm::OnNewGame);
   connect(&frame_, &CMainFrame::stopRequested, this, &CCubeSolverForm::OnStopRequested);
+  connect(&frame_, &CMainFrame::cubeReplaced, this, &CCubeSolverForm::DropTwoPhaseResult);
 }
 
 CCubeSolverForm::~CCubeSolverForm() = default;  // the controller stops and joins its threads
@@ -115,6 +118,8 @@ CCubeSolverForm::~CCubeSolverForm() = default;  // the controller stops and join
 void CCubeSolverForm::FollowScrambles() {
   connect(frame_.Scrambles(), &ScrambleCommands::solveButtonsEnabled, this,
           [this](const shell::SolveButtons& b) { ApplySolveButtons({b.beginner, b.twoPhase, b.advanced}); });
+  solve_->Guard(frame_.View());
+  solve_->Guard(frame_.MoveLogPane());
 }
 
 void CCubeSolverForm::CreateControls() {
@@ -145,7 +150,7 @@ void CCubeSolverForm::CreateControls() {
   auto* step2 = new QGroupBox(tr("第二步：使用涂色工具对魔方平面图涂色"), this);
   auto* box2 = new QVBoxLayout(step2);
   net_ = new CCubeWnd(step2);
-  net_->setMinimumSize(200, 150);
+  net_->setMinimumSize(200, 120);  // gives height to the solve summary below
   box2->addWidget(net_, 1);
   layout->addWidget(step2, 1);
 
@@ -165,6 +170,18 @@ void CCubeSolverForm::CreateControls() {
   swatchRow->addWidget(Button(kCustomColour));
   box3->addLayout(row({Button(kApply), Button(kBeginner), Button(kAdvanced)}));
   box3->addLayout(row({Button(kTwoPhase), Button(kTakeResult), Button(kFastScramble)}));
+  solve_ = new BackgroundSolve(step3);
+  solve_->onFinished = [this](const orchestration::SolveResult& result) { FinishSolve(result); };
+  box3->addWidget(solve_->Indicator());
+  summary_ = new QLabel(step3);
+  summary_->setObjectName("solveSummary");
+  summary_->setWordWrap(true);
+  summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // Room for a route with seven stages; the net above gives up the height.
+  summary_->setMinimumHeight(3 * summary_->fontMetrics().lineSpacing());
+  summary_->hide();  // shown with a solve's summary
+  summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  box3->addWidget(summary_);
   output_ = new QPlainTextEdit(step3);
   output_->setObjectName(QStringLiteral("edit%1").arg(kOutput));
   output_->setReadOnly(true);
@@ -174,7 +191,20 @@ void CCubeSolverForm::CreateControls() {
     p.setColor(QPalette::Text, ColourOfValue(0x00000AC0));
     output_->setPalette(p);
   }
-  output_->setMinimumHeight(60);
+  output_->setMinimumHeight(44);
+  // The box itself holds only the search's text ("启用" loads what it shows).
+  auto* bestRow = new QHBoxLayout;
+  twoPhaseBest_ = new QLabel(step3);
+  twoPhaseBest_->setObjectName("twoPhaseBest");
+  twoPhaseTarget_ = new QSpinBox(step3);
+  twoPhaseTarget_->setObjectName("twoPhaseTarget");
+  twoPhaseTarget_->setRange(0, 30);
+  twoPhaseTarget_->setSpecialValueText(tr("不限"));
+  twoPhaseTarget_->setToolTip(tr("找到不超过这么多步的解法时停止搜索"));
+  bestRow->addWidget(twoPhaseBest_, 1);
+  bestRow->addWidget(new QLabel(tr("目标步数"), step3));
+  bestRow->addWidget(twoPhaseTarget_);
+  box3->addLayout(bestRow);
   box3->addWidget(output_);
   auto* commands = new QGroupBox(tr("魔方命令"), step3);
   auto* commandRow = new QHBoxLayout(commands);
@@ -255,6 +285,7 @@ void CCubeSolverForm::CustomColour(std::uint32_t colour) {
 }
 
 void CCubeSolverForm::ApplyNet() {
+  if (Solving()) return;
   view::SetFaceColours({toolColours_[0], toolColours_[1], toolColours_[2], toolColours_[3],
                         toolColours_[4], toolColours_[5]});
   view::CRubikView& view = *frame_.View();
@@ -315,14 +346,33 @@ void CCubeSolverForm::FinishLoad() {
   frame_.UpdateCommandUi();
 }
 
-void CCubeSolverForm::Beginner() {
-  const orchestration::SolveOptions options{settings::gSettings.primarySolution, settings::gSettings.minStep};
-  ApplyOutcome(orchestration::RunBeginner(frame_.View()->Cube().ExportColours(), options));
+bool CCubeSolverForm::Solving() const { return solve_->Running(); }
+
+void CCubeSolverForm::StopSolve() { solve_->Stop(); }
+
+void CCubeSolverForm::Beginner() { StartSolve(orchestration::SolveCommand::kBeginner); }
+void CCubeSolverForm::Advanced() { StartSolve(orchestration::SolveCommand::kAdvanced); }
+
+// The solver works on a copy of the cube's colours; the view and the log pane
+// ignore the user's turns until the result is in.
+void CCubeSolverForm::StartSolve(orchestration::SolveCommand command) {
+  if (Solving()) return;
+  orchestration::SolveInput input;
+  input.command = command;
+  input.facelets = frame_.View()->Cube().ExportColours();
+  input.options = {settings::gSettings.primarySolution, settings::gSettings.minStep};
+  input.counter = evenCounter_;
+  solveFacelets_ = input.facelets;
+  solve_->Start(std::move(input));
 }
 
-void CCubeSolverForm::Advanced() {
-  const orchestration::SolveOptions options{settings::gSettings.primarySolution, settings::gSettings.minStep};
-  ApplyOutcome(orchestration::RunAdvanced(frame_.View()->Cube().ExportColours(), options, evenCounter_));
+void CCubeSolverForm::FinishSolve(const orchestration::SolveResult& result) {
+  // Nothing should have turned the cube meanwhile; if something did, the
+  // solution is not for this cube.
+  if (frame_.View()->Cube().ExportColours() != solveFacelets_) return;
+  evenCounter_ = result.counter;
+  ApplyOutcome(result.outcome);
+  frame_.UpdateCommandUi();
 }
 
 // Applies a solve's result in the order the runner gives: the cube's turns,
@@ -335,15 +385,33 @@ void CCubeSolverForm::ApplyOutcome(const SolveOutcome& outcome) {
     case SolveOutcome::Status::kLoaded:
       break;
     case SolveOutcome::Status::kNotOffered:
+    case SolveOutcome::Status::kStopped:
       return;
     default:
       ShowMessage(CoreText("orchestration", outcome.message));
       return;
   }
   if (!LoadMoves(MovesOf(outcome.cells))) return;
+  ShowSummary(outcome.summary);
   if (outcome.relabelX2) frame_.LogForm()->RelabelX2();
   TurnLog(outcome.logTurns);
   FinishLoad();
+}
+
+// "层先流行玩法：顶层十字 7，顶层角块 12，…；共 84 步（面转）"
+void CCubeSolverForm::ShowSummary(const orchestration::SolveSummary& summary) {
+  summary_->setVisible(summary.route != nullptr);
+  if (!summary.route) {
+    summary_->clear();
+    return;
+  }
+  QStringList stages;
+  for (const orchestration::StageCount& stage : summary.stages)
+    stages << tr("%1 %2").arg(CoreText("orchestration", stage.name)).arg(stage.moves);
+  const QString route = CoreText("orchestration", summary.route);
+  const QString total = tr("共 %1 步（面转）").arg(summary.total);
+  summary_->setText(stages.isEmpty() ? tr("%1：%2").arg(route, total)
+                                     : tr("%1：%2；%3").arg(route, stages.join(tr("，")), total));
 }
 
 // --- The two-phase search ------------------------------------------------------
@@ -360,6 +428,7 @@ twophase::TwoPhaseController::State CCubeSolverForm::EngineSnapshot() const {
 }
 
 void CCubeSolverForm::ToggleTwoPhase() {
+  if (Solving()) return;
   const model::WCube& cube = frame_.View()->Cube();
   const std::string colours = cube.ExportColours();
   // Only a start takes the cube: the result belongs to the state the search began on.
@@ -387,6 +456,10 @@ void CCubeSolverForm::ToggleTwoPhase() {
   Button(kTwoPhase)->setText(CoreText("orchestration", orchestration::kTwoPhaseRunningCaption));
   Button(kTakeResult)->setEnabled(true);
   frame_.LogForm()->StopDemonstration();
+  twoPhaseDropped_ = false;
+  shownBestLength_ = -1;
+  twoPhaseBest_->clear();
+  twoPhaseClock_.start();
   fastEngineRun_ = settings::gSettings.twoPhaseEngine == 1;
   shownRevision_ = ~std::uint64_t{0};  // the two engines count their revisions apart
   if (fastEngineRun_) {
@@ -400,6 +473,7 @@ void CCubeSolverForm::ToggleTwoPhase() {
 void CCubeSolverForm::PollTwoPhase() { ShowTwoPhaseState(EngineSnapshot()); }
 
 void CCubeSolverForm::ShowTwoPhaseState(const twophase::TwoPhaseController::State& state) {
+  if (twoPhaseDropped_) return;
   if (state.revision != shownRevision_) {
     shownRevision_ = state.revision;
     // The fast engine shows the classic search's texts and a few of its own.
@@ -407,14 +481,27 @@ void CCubeSolverForm::ShowTwoPhaseState(const twophase::TwoPhaseController::Stat
     if (fastEngineRun_ && text == QString::fromStdString(state.text)) text = CoreText("orchestration", state.text);
     output_->setPlainText(text);
   }
+  const int length = state.hasSolution ? static_cast<int>(state.bestMoves.size()) : -1;
+  if (length >= 0 && length != shownBestLength_) {
+    shownBestLength_ = length;
+    const QString seconds = QString::number(twoPhaseClock_.elapsed() / 1000.0, 'f', 1);
+    twoPhaseBest_->setText(tr("最短 %1 步，第 %2 秒找到").arg(length).arg(seconds));
+  }
+  // A solution as short as the user asked for ends the search.
+  const int target = twoPhaseTarget_->value();
+  if (twoPhaseRunning_ && length >= 0 && target > 0 && length <= target) SetTwoPhaseIdle();
   if (!state.running) pollTimer_.stop();
 }
 
-bool CCubeSolverForm::TwoPhaseHasSolution() const { return EngineSnapshot().hasSolution; }
+bool CCubeSolverForm::TwoPhaseHasSolution() const {
+  return !twoPhaseDropped_ && EngineSnapshot().hasSolution;
+}
 
 void CCubeSolverForm::TakeResult() {
+  if (Solving()) return;
   // The search is stopped, not waited for: the best solution so far is kept
   // by the controller, and the form's thread never blocks.
+  if (twoPhaseDropped_) return;  // the search's cube was replaced: nothing to take
   if (twoPhaseRunning_) SetTwoPhaseIdle();
   Button(kTakeResult)->setEnabled(false);
   // One snapshot both fills the box and gives the moves, so the two agree.
@@ -435,7 +522,24 @@ void CCubeSolverForm::TakeResult() {
   FinishLoad();
 }
 
+void CCubeSolverForm::DropTwoPhaseResult() {
+  summary_->clear();  // it described the cube that is gone
+  summary_->hide();
+  twoPhaseBest_->clear();
+  shownBestLength_ = -1;
+  if (twoPhaseRunning_) SetTwoPhaseIdle();
+  twoPhase_->Stop();
+  fast_->Stop();
+  pollTimer_.stop();
+  twoPhaseDropped_ = true;
+  savedColours_.clear();
+  savedStickerTurns_.clear();
+  Button(kTakeResult)->setEnabled(false);
+  output_->clear();
+}
+
 void CCubeSolverForm::OnStopRequested() {
+  solve_->Stop();
   if (twoPhaseRunning_) SetTwoPhaseIdle();
   twoPhase_->Stop();
   fast_->Stop();
@@ -445,6 +549,7 @@ void CCubeSolverForm::OnStopRequested() {
 // --- Command box and fast scramble -------------------------------------------------
 
 void CCubeSolverForm::Send() {
+  if (Solving()) return;
   const std::string text = commandBox_->text().toStdString();
   const auto cells = orchestration::ReadSendText(text, frame_.View()->Cube().Order());
   if (!cells) {
@@ -456,6 +561,7 @@ void CCubeSolverForm::Send() {
 }
 
 void CCubeSolverForm::FastScramble() {
+  if (Solving()) return;
   frame_.Scrambles()->SolverFastScramble();
   frame_.View()->update();
   frame_.UpdateCommandUi();

@@ -5,6 +5,7 @@
 // which solver runs and what a result means is made in solvers/orchestration;
 // the form only carries it out on the cube and the move log.
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "solvers/orchestration/OrientationTurns.h"
+#include "solvers/orchestration/SolveJob.h"
 #include "solvers/orchestration/SolveRoutes.h"
 #include "solvers/orchestration/SolveRunner.h"
 #include "solvers/twophase/TwoPhaseController.h"
@@ -21,13 +23,16 @@ namespace orchestration {
 class FastController;
 }
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 
 
 namespace shell {
 
+class BackgroundSolve;
 class CCubeWnd;
 class CColorButton;
 class CColorStatic;
@@ -57,11 +62,22 @@ class CCubeSolverForm : public QWidget {
   QPushButton* Button(int id) const;
   QLineEdit* CommandBox() const { return commandBox_; }
   QPlainTextEdit* Output() const { return output_; }
+  // The line under the buttons that says what the last solve did.
+  QLabel* Summary() const { return summary_; }
+  // Beside the two-phase box: the best length so far and when it was found,
+  // and the target length (0: none) at which the search stops by itself.
+  QLabel* TwoPhaseBest() const { return twoPhaseBest_; }
+  QSpinBox* TwoPhaseTarget() const { return twoPhaseTarget_; }
   std::uint32_t ToolColour(int k) const { return toolColours_[k]; }
   int CurrentTool() const { return currentTool_; }
   bool HasToolCursor() const { return hasToolCursor_; }
   QCursor ToolCursor() const { return toolCursor_; }
   bool TwoPhaseRunning() const { return twoPhaseRunning_; }
+  // A "初级解法" or "高级解法" runs on its worker; other solve and cube-changing commands wait.
+  bool Solving() const;
+  BackgroundSolve* Solve() const { return solve_; }
+  // Ends a running solve at once (its late result is dropped).
+  void StopSolve();
   // The two-phase search has found a solution that "启用" would load.
   bool TwoPhaseHasSolution() const;
 
@@ -83,17 +99,22 @@ class CCubeSolverForm : public QWidget {
   void OnNewGame(int order);
   // The window closes: stop the two-phase search.
   void OnStopRequested();
+  // The cube the search began on is gone: stop it, forget its result, empty the box.
+  void DropTwoPhaseResult();
 
  private:
   void CreateControls();
   void SetToolColour(int k, std::uint32_t colour);
   void BuildToolCursor();
   void ApplySolveButtons(const orchestration::SolveButtons& buttons);
+  void StartSolve(orchestration::SolveCommand command);
+  void FinishSolve(const orchestration::SolveResult& result);
   // Loads moves between the markers; false (after telling the user) when they do not fit.
   bool LoadMoves(const std::vector<std::string>& cells);
   void FinishLoad();
   void TurnLog(const orchestration::Turns& turns);
   void ShowMessage(const QString& text);
+  void ShowSummary(const orchestration::SolveSummary& summary);
   void PollTwoPhase();
   void ShowTwoPhaseState(const twophase::TwoPhaseController::State& state);
   void SetTwoPhaseIdle();
@@ -105,6 +126,11 @@ class CCubeSolverForm : public QWidget {
   CColorStatic* swatch_ = nullptr;
   CCubeWnd* net_ = nullptr;
   QPlainTextEdit* output_ = nullptr;
+  QLabel* summary_ = nullptr;
+  QLabel* twoPhaseBest_ = nullptr;
+  QSpinBox* twoPhaseTarget_ = nullptr;
+  QElapsedTimer twoPhaseClock_;
+  int shownBestLength_ = -1;
   QLineEdit* commandBox_ = nullptr;
   std::array<QPushButton*, 8> buttons_{};  // apply, custom, beginner, advanced, two-phase, take, send, scramble
 
@@ -115,6 +141,8 @@ class CCubeSolverForm : public QWidget {
   bool hasToolCursor_ = false;
 
   orchestration::EvenOrderCounter evenCounter_;
+  BackgroundSolve* solve_ = nullptr;
+  std::string solveFacelets_;  // the cube a running solve works on
   std::unique_ptr<twophase::TwoPhaseController> twoPhase_;
   std::unique_ptr<orchestration::FastController> fast_;
   bool fastEngineRun_ = false;  // the latest run used the fast engine ("快速")
@@ -122,6 +150,7 @@ class CCubeSolverForm : public QWidget {
   std::string savedColours_;
   std::string savedStickerTurns_;
   std::uint64_t shownRevision_ = 0;
+  bool twoPhaseDropped_ = true;  // no search result belongs to the cube shown
   QTimer pollTimer_;
 };
 

@@ -72,7 +72,8 @@ void CCubeWnd::SetPaletteEntry(int index, std::uint32_t colour) {
 
 void CCubeWnd::Layout() {
   const int n = order_;
-  cellSize_ = std::min(height() / (3 * n), width() / (4 * n));
+  // The fixed gaps (up to 7 pixels across, 5 down, plus the last line) take room too.
+  cellSize_ = std::max(0, std::min((height() - 6) / (3 * n), (width() - 8) / (4 * n)));
   const int span = n * cellSize_;
   for (int f = 0; f < 6; ++f) {
     const Origin& o = kOrigins[f];

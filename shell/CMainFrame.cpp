@@ -11,6 +11,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -171,6 +172,13 @@ void CMainFrame::CreatePanes() {
 void CMainFrame::HookUpLogForm() {
   connect(this, &CMainFrame::newGameStarted, logForm_, &COpLogForm::OnNewGame);
   scrambles_ = new ScrambleCommands(*view_, *logForm_, this);
+  connect(scrambles_, &ScrambleCommands::scrambled, this, &CMainFrame::cubeReplaced);
+  connect(&doc_, &CRubikDoc::documentLoaded, this, &CMainFrame::cubeReplaced);
+  // Esc ends a slow scramble or a solve in progress.
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
+    scrambles_->StopSlowScramble();
+    solverForm_->StopSolve();
+  });
   share_ = new ShareCommands(*view_, *logForm_, this);
   connect(this, &CMainFrame::stopRequested, share_, &ShareCommands::Stop);
   solverForm_->FollowScrambles();
@@ -339,7 +347,17 @@ void CMainFrame::UpdateTitle() {
 QString CMainFrame::CapsLockText() { return tr("大写"); }
 QString CMainFrame::CounterText(const QString& count) { return tr("游戏步数 = %1").arg(count); }
 
+// Commands that put another cube in the view or turn it: off while a solve
+// works on the cube.
+static bool ChangesCube(int id) {
+  static constexpr int kIds[] = {cmd::kInitialState, cmd::kFileNew,      cmd::kFileOpen,
+                                 cmd::kEditUndo,     cmd::kEditRedo,     cmd::kSlowScramble,
+                                 cmd::kFastScramble, cmd::kRandomStateScramble};
+  return cmd::NewGameOrder(id) || std::find(std::begin(kIds), std::end(kIds), id) != std::end(kIds);
+}
+
 bool CMainFrame::CommandEnabled(int id) const {
+  if (solverForm_ && solverForm_->Solving() && ChangesCube(id)) return false;
   if (cmd::NewGameOrder(id) || cmd::ThemeOfCommand(id) >= 0) return true;
   const Handler* h = FindHandler(id);
   return h && h->enabled(*this);
@@ -382,13 +400,18 @@ void CMainFrame::OnNewGame(int order) {
   view_->ResetTrackball();
   view_->Cube().Init();
   view_->Redraw();
+  // A new game is a new document: saving it must not replace the last game's file.
+  doc_.SetPathName(QString());
+  doc_.SetModifiedFlag(false);
   emit newGameStarted(order);
+  emit cubeReplaced();
 }
 
 void CMainFrame::OnInitialState() {
   view_->ResetTrackball();
   view_->Cube().Init();
   view_->Redraw();
+  emit cubeReplaced();
 }
 
 void CMainFrame::OnFileNew() { doc_.OnFileNew(); }

@@ -69,6 +69,9 @@ class CMainFrame : public QMainWindow {
   void newGameStarted(int order);
   // Closing: running work (solver threads) must stop.
   void stopRequested();
+  // Another cube took the place of the one shown (new game, initial state,
+  // opened file, scramble): results found for the old one no longer apply.
+  void cubeReplaced();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

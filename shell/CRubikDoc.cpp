@@ -113,6 +113,7 @@ CRubikDoc::LoadResult CRubikDoc::OnOpenDocument(const QString& path) {
   SetModifiedFlag(false);
   recent_.Add(path_);
   emit recentFilesChanged();
+  emit documentLoaded();
   return LoadResult::Opened;
 }
 

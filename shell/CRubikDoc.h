@@ -57,6 +57,8 @@ class CRubikDoc : public QObject {
  signals:
   void titleChanged();
   void recentFilesChanged();
+  // A file was opened: the cube and camera are the file's now.
+  void documentLoaded();
 
  private:
   bool DoSave(const QString& path);

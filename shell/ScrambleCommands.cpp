@@ -30,11 +30,12 @@ SolveButtons ScrambleCommands::ButtonsAfterSlowScramble(int order) {
 }
 
 void ScrambleCommands::SlowScramble() {
-  ++slowDepth_;
+  if (slowDepth_++ == 0) escaped_ = false;
   emit solveButtonsEnabled({false, false, false});
+  emit scrambled();
   logForm_.StopDemonstration();
   logForm_.ClearLog();
-  Scramble(view_, settings::gSettings.showRotations != 0 ? 1 : 0, 0, 1, TimeSeed());
+  Scramble(view_, settings::gSettings.showRotations != 0 ? 1 : 0, 0, 1, TimeSeed(), &escaped_);
   // The buttons come back once no slow scramble runs any more (one may have
   // started another), for the order the cube has now (a new game may have run).
   if (--slowDepth_ == 0) emit solveButtonsEnabled(ButtonsAfterSlowScramble(view_.Cube().Order()));
@@ -44,6 +45,7 @@ void ScrambleCommands::FastScramble() {
   logForm_.StopDemonstration();
   Scramble(view_, 0, 0, 0, TimeSeed());
   logForm_.ClearLog();
+  emit scrambled();
 }
 
 void ScrambleCommands::RandomStateScramble() {
@@ -78,12 +80,14 @@ void ScrambleCommands::FinishRandomState(int order, const std::vector<std::strin
   emit view_.documentModified();
   view_.update();
   logForm_.ClearLog();
+  emit scrambled();
 }
 
 void ScrambleCommands::SolverFastScramble() {
   logForm_.StopDemonstration();
   Scramble(view_, 0, 0, 0, TimeSeed());
   logForm_.LoadSequence({});
+  emit scrambled();
 }
 
 }  // namespace shell

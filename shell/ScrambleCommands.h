@@ -45,15 +45,22 @@ class ScrambleCommands : public QObject {
   // The solve buttons a finished slow scramble leaves enabled for the order.
   static SolveButtons ButtonsAfterSlowScramble(int order);
   bool SlowScrambleRunning() const { return slowDepth_ > 0; }
+  // Esc: a running slow scramble ends after its current turn; the cube stays as far as it got.
+  void StopSlowScramble() {
+    if (slowDepth_ > 0) escaped_ = true;
+  }
 
  signals:
   // For the solving form: enable its solve buttons as given.
   void solveButtonsEnabled(shell::SolveButtons buttons);
+  // The cube was scrambled (a slow scramble: it has begun).
+  void scrambled();
 
  private:
   view::CRubikView& view_;
   COpLogForm& logForm_;
   int slowDepth_ = 0;  // a slow scramble lets other commands run, even another one
+  bool escaped_ = false;
 
   void FinishRandomState(int order, const std::vector<std::string>& moves);
   std::thread randomStateWorker_;

@@ -18,11 +18,11 @@ std::int64_t TickCount() {
 
 // Lets pending events run (another command, a log button, the close) until the
 // millisecond tick has moved on. False when the stop flag was set meanwhile.
-bool PumpEvents(const view::CRubikView& view) {
+bool PumpEvents(const view::CRubikView& view, const bool* stop) {
   const std::int64_t entry = TickCount();
   do {
     QCoreApplication::processEvents();
-    if (view.stopFlag == 1) return false;
+    if (view.stopFlag == 1 || (stop && *stop)) return false;
   } while (TickCount() <= entry);
   return true;
 }
@@ -31,7 +31,8 @@ bool PumpEvents(const view::CRubikView& view) {
 
 std::uint32_t TimeSeed() { return static_cast<std::uint32_t>(std::time(nullptr)); }
 
-ScrambleResult Scramble(view::CRubikView& view, int animate, int record, int sound, std::uint32_t seed) {
+ScrambleResult Scramble(view::CRubikView& view, int animate, int record, int sound, std::uint32_t seed,
+                        const bool* stop) {
   ScrambleResult result;
   model::WCube& cube = view.Cube();
   const int count = settings::gSettings.rotationCount;
@@ -42,7 +43,7 @@ ScrambleResult Scramble(view::CRubikView& view, int animate, int record, int sou
     const scramble::ScrambleTurn turn = selector.Next();
     result.turns.push_back(turn);
     cube.TurnLayer(turn.axis, turn.layer, turn.dir, animate, record, sound);
-    if (animate && !PumpEvents(view)) return result;
+    if (animate && !PumpEvents(view, stop)) return result;
   }
   // The closing sound plays whatever `sound` says.
   if (model::TurnPresenter* presenter = cube.Presenter())

@@ -20,7 +20,9 @@ struct ScrambleResult {
   std::vector<scramble::ScrambleTurn> turns;
 };
 
-ScrambleResult Scramble(view::CRubikView& view, int animate, int record, int sound, std::uint32_t seed);
+// An animated scramble also ends early once *stop (when given) is true.
+ScrambleResult Scramble(view::CRubikView& view, int animate, int record, int sound, std::uint32_t seed,
+                        const bool* stop = nullptr);
 // The seed of a scramble started now: the calendar time in seconds.
 std::uint32_t TimeSeed();
 

@@ -445,6 +445,126 @@ A virtual cube needs no colours: solve it directly.</translation>
         <source>错误 : 内存或磁盘空间不足,快速引擎的表需要约 320 MB 内存和 270 MB 磁盘空间</source>
         <translation>Error : not enough memory or disk space; the fast engine&apos;s tables need about 320 MB of memory and 270 MB of disk space</translation>
     </message>
+    <message>
+        <source>查找捷径</source>
+        <translation>looking for a short cut</translation>
+    </message>
+    <message>
+        <source>检查颜色</source>
+        <translation>checking the colours</translation>
+    </message>
+    <message>
+        <source>求解</source>
+        <translation>solving</translation>
+    </message>
+    <message>
+        <source>检验解法</source>
+        <translation>checking the solution</translation>
+    </message>
+    <message>
+        <source>层先流行玩法</source>
+        <translation>Layer by layer</translation>
+    </message>
+    <message>
+        <source>不用背公式的玩法</source>
+        <translation>Without formulas</translation>
+    </message>
+    <message>
+        <source>Lars Petrus玩法</source>
+        <translation>Lars Petrus method</translation>
+    </message>
+    <message>
+        <source>最小步玩法</source>
+        <translation>Fewest moves</translation>
+    </message>
+    <message>
+        <source>二阶最少步解法</source>
+        <translation>2x2x2 fewest moves</translation>
+    </message>
+    <message>
+        <source>降阶法</source>
+        <translation>Reduction</translation>
+    </message>
+    <message>
+        <source>直接还原（离复原只差几步）</source>
+        <translation>Direct (a few turns from solved)</translation>
+    </message>
+    <message>
+        <source>顶层十字</source>
+        <translation>top cross</translation>
+    </message>
+    <message>
+        <source>顶层角块</source>
+        <translation>top corners</translation>
+    </message>
+    <message>
+        <source>中层棱块</source>
+        <translation>middle edges</translation>
+    </message>
+    <message>
+        <source>底层十字</source>
+        <translation>bottom cross</translation>
+    </message>
+    <message>
+        <source>底层棱块归位</source>
+        <translation>bottom edges placed</translation>
+    </message>
+    <message>
+        <source>底层角块翻转</source>
+        <translation>bottom corners twisted</translation>
+    </message>
+    <message>
+        <source>底层角块归位</source>
+        <translation>bottom corners placed</translation>
+    </message>
+    <message>
+        <source>顶层棱块</source>
+        <translation>top edges</translation>
+    </message>
+    <message>
+        <source>底层棱块翻转</source>
+        <translation>bottom edges flipped</translation>
+    </message>
+    <message>
+        <source>2×2×2块</source>
+        <translation>2x2x2 block</translation>
+    </message>
+    <message>
+        <source>2×2×3块</source>
+        <translation>2x2x3 block</translation>
+    </message>
+    <message>
+        <source>棱块定向</source>
+        <translation>edge orientation</translation>
+    </message>
+    <message>
+        <source>前两层</source>
+        <translation>first two layers</translation>
+    </message>
+    <message>
+        <source>顶层</source>
+        <translation>last layer</translation>
+    </message>
+    <message>
+        <source>中心块</source>
+        <translation>centres</translation>
+    </message>
+    <message>
+        <source>棱块配对</source>
+        <translation>edge pairing</translation>
+    </message>
+    <message>
+        <source>奇偶校正</source>
+        <translation>parity</translation>
+    </message>
+    <message>
+        <source>降阶</source>
+        <translation>reduction</translation>
+    </message>
+    <message>
+        <source>三阶阶段</source>
+        <translation>3x3x3 stage</translation>
+    </message>
 </context>
 <context>
     <name>shell</name>
@@ -506,6 +626,17 @@ A virtual cube needs no colours: solve it directly.</translation>
     </message>
 </context>
 <context>
+    <name>shell::BackgroundSolve</name>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>正在%1… %2 秒</source>
+        <translation>%1… %2 s</translation>
+    </message>
+</context>
+<context>
     <name>shell::CAboutDlg</name>
     <message>
         <source>Rovan魔方求解</source>
@@ -553,6 +684,42 @@ A virtual cube needs no colours: solve it directly.</translation>
     <message>
         <source>尚未找到解法，操作记录保持不变。</source>
         <translation>No solution found yet; the move log stays as it is.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>共 %1 步（面转）</source>
+        <translation>%1 face turns in all</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1：%2；%3</source>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>不限</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>找到不超过这么多步的解法时停止搜索</source>
+        <translation>Stop the search once a solution this short is found</translation>
+    </message>
+    <message>
+        <source>目标步数</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>最短 %1 步，第 %2 秒找到</source>
+        <translation>Best %1 moves, found after %2 s</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,13 @@
 
 namespace nxn {
 
+// One stage of a solution, for the summary the window shows: a key naming it
+// ("centres", "edges", "parity", "3x3x3") and its move count.
+struct SolveStage {
+  std::string name;
+  int moves = 0;
+};
+
 using MoveCode = std::uint16_t;
 using MoveList = std::vector<MoveCode>;
 

@@ -374,6 +374,7 @@ struct Candidate {
   Scheme scheme;
   MoveList moves;
   int estimate;  // block turns so far, plus the edge-flip algorithm a 4×4×4 will need
+  int centreMoves = 0;
 };
 
 }  // namespace
@@ -407,10 +408,8 @@ std::vector<Reduction> ReduceByPhases(const Geometry& g, const Stickers& s, cons
     Reduction r{c.moves, 1, {}};
     if (!FinishReduction(g, work, c.target, r.moves)) continue;
     const int count = BlockTurnCount(g.n, r.moves);
-    r.stages = {{"centres_ud", c.phaseTurns[0]},
-                {"centres_lr", c.phaseTurns[1]},
-                {"centres", c.phaseTurns[2]},
-                {"edges", count - c.blockTurns}};
+    const int all = static_cast<int>(r.moves.size()), centres = static_cast<int>(c.moves.size());
+    r.stages = {{"centres", centres}, {"edges", all - centres}};
     found.emplace_back(count, std::move(r));
   }
   std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
@@ -492,6 +491,7 @@ bool ReduceByLibrary(const Geometry& g, const Stickers& s, const Scheme& scheme,
   int bestCount = 0;
   for (size_t k = 0; k < candidates.size() && (k < kEdgeTrials || !found); ++k) {
     Candidate& c = candidates[k];
+    c.centreMoves = static_cast<int>(c.moves.size());
     if (!FinishReduction(g, c.stickers, c.scheme, c.moves)) continue;
     // The move log holds 1 022 turns, and the 3×3×3 finish needs room too.
     const bool fitsLog = c.moves.size() + kFinishRoom <= kLogTurns;
@@ -504,6 +504,8 @@ bool ReduceByLibrary(const Geometry& g, const Stickers& s, const Scheme& scheme,
     }
     out.moves = moves;
     out.orientation = c.orientation + 1;
+    const int all = static_cast<int>(moves.size()), centres = std::min(c.centreMoves, all);
+    out.stages = {{"centres", centres}, {"edges", all - centres}};
     bestCount = count;
     found = true;
   }

@@ -12,16 +12,10 @@
 
 namespace nxn {
 
-// Block turns of one stage of a solution, for a summary by stages.
-struct StageTurns {
-  const char* name;
-  int blockTurns;
-};
-
 struct Reduction {
   MoveList moves;       // in the cube's own frame
   int orientation = 0;  // 1..24, the orientation whose reduction won
-  std::vector<StageTurns> stages;  // filled by the phase reduction (order 4)
+  std::vector<SolveStage> stages;  // the moves' stages in order (may be left empty)
 };
 
 // The stickers must be valid (Validate returned 0 with this scheme). False

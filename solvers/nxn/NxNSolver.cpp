@@ -89,8 +89,11 @@ int SolveValid(const Geometry& g, Stickers& s, const Scheme& scheme, int mode, N
     out.moves = std::move(moves);
     out.orientationN = r.orientation;
     out.orientation3 = orientation3;
-    out.stages = r.stages;
-    if (!out.stages.empty()) out.stages.push_back({"3x3x3", BlockTurnCount(g.n, finish)});
+    // The 3×3×3 stage gets what the reduction's stages leave of the simplified total.
+    int left = static_cast<int>(out.moves.size());
+    out.stages = r.stages.empty() ? std::vector<SolveStage>{{"reduction", static_cast<int>(r.moves.size())}} : r.stages;
+    for (SolveStage& stage : out.stages) left -= stage.moves = std::min(stage.moves, left);
+    out.stages.push_back({"3x3x3", left});
   }
   return found ? 0 : kInvalidColours;
 }

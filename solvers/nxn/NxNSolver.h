@@ -19,9 +19,8 @@ struct NxNSolution {
   std::string text;      // the program's form (SolutionText), or the diagnostic
   int orientation3 = 0;  // 0..5, the three-stage solver's winning orientation
   int orientationN = 0;  // 1..24 for N ≥ 4: the orientation whose reduction won
-  // Block turns by stage where the reduction went by phases (order 4): its
-  // phases, then the 3×3×3 stage. Empty otherwise.
-  std::vector<StageTurns> stages;
+  // N ≥ 4: the reduction's stages, then "3x3x3"; their moves add up to moves.size().
+  std::vector<SolveStage> stages;
 };
 
 // Returns the number of moves (≥ 0) or a code −1..−4 (NxNValidate.h) with its

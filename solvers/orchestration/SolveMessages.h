@@ -18,6 +18,12 @@ inline constexpr const char* kMsgNumberedTheme = ROVAN_TR_NOOP("请切换到标�
 inline constexpr const char* kMsgNetOrder = ROVAN_TR_NOOP(
     "当前软件仅支持二、三、四阶实体魔方输入求解！\n虚拟电脑魔方不需输入颜色，直接求解。");
 
+// The steps a solve reports, in the order they come; shown after "正在".
+inline constexpr const char* kStepShortcut = ROVAN_TR_NOOP("查找捷径");
+inline constexpr const char* kStepCheckColours = ROVAN_TR_NOOP("检查颜色");
+inline constexpr const char* kStepSolve = ROVAN_TR_NOOP("求解");
+inline constexpr const char* kStepVerify = ROVAN_TR_NOOP("检验解法");
+
 // Each returns "" when the result is a success.
 // Layer-by-layer solver: 1 invalid colours, 2 no attempt finished.
 std::string MessageForLayered(int code);

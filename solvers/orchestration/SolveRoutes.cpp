@@ -10,7 +10,7 @@ Route BeginnerRoute(int order, const SolveOptions& options) {
 }
 
 Route AdvancedRoute(int order, const SolveOptions& options) {
-  if (order >= 6) return Route::kRefuseHighOrder;
+  if (order > 7) return Route::kRefuseHighOrder;
   if (order == 4) return Route::kCheck444ThenNxN;
   if (order == 3 && options.minStep != 1) return Route::kPetrus;
   if (order >= 2) return Route::kNxNAdvanced;

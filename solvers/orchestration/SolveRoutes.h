@@ -27,7 +27,7 @@ enum class Route {
 
 // "初级解法": orders ≥ 5 refused; 2 N×N; 3 by primarySolution; 4 not offered.
 Route BeginnerRoute(int order, const SolveOptions& options);
-// "高级解法": orders ≥ 6 refused; 4 checked first; 3 by minStep; 2 and 5 N×N.
+// "高级解法": 4 checked first; 3 by minStep; 2 and 5 to 7 N×N (the solver rovan-cli uses).
 Route AdvancedRoute(int order, const SolveOptions& options);
 
 // Enabling of "初级解法", "仙人解法" and "高级解法".

@@ -19,9 +19,10 @@ namespace {
 
 using Status = SolveOutcome::Status;
 
-SolveOutcome Refused(std::string message, Turns cubeTurns = {}) {
+SolveOutcome Refused(std::string message, int solverCode = 0, Turns cubeTurns = {}) {
   SolveOutcome out;
   out.status = Status::kRefused;
+  out.solverCode = solverCode;
   out.message = std::move(message);
   out.cubeTurns = std::move(cubeTurns);
   return out;
@@ -33,6 +34,8 @@ SolveOutcome WithStatus(Status status, std::string note) {
   out.message = std::move(note);
   return out;
 }
+
+SolveOutcome Stopped() { return WithStatus(Status::kStopped, "stopped"); }
 
 SolveOutcome Loaded(const Cells& moves) {
   SolveOutcome out;
@@ -71,18 +74,21 @@ SolveOutcome SolveByLayers(const std::string& facelets, const SolveOptions& opti
   layered::CCubeSolver solver;
   solver.LoadText(facelets);
   const int code = solver.Solve();
-  if (code != layered::kSolved) return Refused(MessageForLayered(code));
+  if (code != layered::kSolved) return Refused(MessageForLayered(code), code);
   if (options.primarySolution != 1) {
     SolveOutcome out = Loaded(LayeredTokensToCells(solver.Solution()));
     out.logTurns = LayeredOrientationTurns(solver.OrientationNumber());
+    out.summary = LayeredSummary(out.cells);
     return out;
   }
   std::string turned = facelets;
   Turns cubeTurns = NoFormulaCubeTurns(turned);
   const std::string text = input::IsUniform(turned) ? "[1] [2] [3] [4] [5] [6]"
                                                     : noformula::SolveNoFormula(input::ToPieceString(turned));
-  SolveOutcome out = Loaded(SplitSolution(text));
+  // The steps can leave two turns of one face side by side (B B, D2 D2).
+  SolveOutcome out = Loaded(MergeSameFaceTurns(SplitSolution(text)));
   out.cubeTurns = std::move(cubeTurns);
+  out.summary = NoFormulaSummary(out.cells);
   return out;
 }
 
@@ -92,18 +98,23 @@ SolveOutcome SolveNxN(int order, const std::string& facelets, int mode, NxNAnswe
   const std::string faces =
       input::ToSolverFaces(order, even ? input::TurnWholeX2(order, facelets) : facelets);
   answer = CallNxN(order, faces, mode);
-  if (answer.result < 0) return Refused(MessageForNxN(answer.result));
+  if (answer.result < 0) return Refused(MessageForNxN(answer.result), answer.result);
   SolveOutcome out = Loaded(SplitSolution(answer.text));
   out.relabelX2 = even;
+  if (order >= 4)
+    out.summary = ReductionSummary(order, out.cells, answer.stages);
+  else
+    out.summary = PlainSummary(order == 2 ? kRoute2x2 : kRouteFewest, order, out.cells);
   return out;
 }
 
 SolveOutcome SolvePetrus(const std::string& facelets) {
   const PetrusAnswer answer = CallPetrus(input::ToCentreCodes(facelets));
   const std::string message = MessageForPetrus(answer.code);
-  if (!message.empty()) return Refused(message);
+  if (!message.empty()) return Refused(message, answer.code);
   SolveOutcome out = Loaded(SplitSolution(answer.text));
   out.logTurns = PetrusFrameTurns(answer.orientationCode);
+  out.summary = PetrusSummary(out.cells, answer.stageMoves);
   return out;
 }
 
@@ -122,23 +133,29 @@ std::optional<SolveOutcome> DirectOutcome(const std::string& facelets, Route rou
     if (entry.route != route) continue;
     const auto moves = DirectSolution(facelets, entry.notation);
     if (!moves) return std::nullopt;
-    return Loaded(*moves);
+    SolveOutcome out = Loaded(*moves);
+    out.summary = PlainSummary(kRouteShortcut, OrderOfFacelets(facelets), out.cells);
+    return out;
   }
   return std::nullopt;  // refused or not offered: the route answers as it always does
 }
 
 // A loaded result is played on a copy of the cube first; one that does not
 // solve it is refused with the colour message, and neither cube nor log moves.
-SolveOutcome Checked(const std::string& facelets, SolveOutcome out) {
+SolveOutcome Checked(const std::string& facelets, SolveOutcome out, const StepGate& gate) {
   out.order = OrderOfFacelets(facelets);
   if (out.status != Status::kLoaded) return out;
+  if (!gate.Enter(kStepVerify)) return Stopped();
   if (model::SolvesCube(facelets, AllCubeTurns(out), FinalCells(out))) return out;
   return Refused(kMsgCannotSolve);
 }
 
-SolveOutcome BeginnerUnchecked(const std::string& facelets, int order, const SolveOptions& options) {
+SolveOutcome BeginnerUnchecked(const std::string& facelets, int order, const SolveOptions& options,
+                               const StepGate& gate) {
   const Route route = BeginnerRoute(order, options);
+  if (!gate.Enter(kStepShortcut)) return Stopped();
   if (auto direct = DirectOutcome(facelets, route)) return *direct;
+  if (!gate.Enter(kStepSolve)) return Stopped();
   switch (route) {
     case Route::kRefuseHighOrder: return Refused(kMsgHighOrder);
     case Route::kNxNBeginner: {
@@ -152,15 +169,18 @@ SolveOutcome BeginnerUnchecked(const std::string& facelets, int order, const Sol
 }
 
 SolveOutcome AdvancedUnchecked(const std::string& facelets, int order, const SolveOptions& options,
-                               EvenOrderCounter& counter) {
+                               EvenOrderCounter& counter, const StepGate& gate) {
   const Route route = AdvancedRoute(order, options);
   if (route == Route::kRefuseHighOrder) return Refused(kMsgHighOrder);
+  if (!gate.Enter(kStepShortcut)) return Stopped();
   if (auto direct = DirectOutcome(facelets, route)) return *direct;
-  if (route == Route::kPetrus) return SolvePetrus(facelets);
+  if (route == Route::kPetrus) return gate.Enter(kStepSolve) ? SolvePetrus(facelets) : Stopped();
   if (route == Route::kCheck444ThenNxN) {
+    if (!gate.Enter(kStepCheckColours)) return Stopped();
     const CheckAnswer check = CallCheck444(facelets);
-    if (check.code != 0) return Refused(MessageForCheck444(check.code));
+    if (check.code != 0) return Refused(MessageForCheck444(check.code), check.code);
   }
+  if (!gate.Enter(kStepSolve)) return Stopped();
   NxNAnswer answer;
   SolveOutcome out = SolveNxN(order, facelets, 3, answer);
   if (out.status != Status::kLoaded) return out;
@@ -174,17 +194,17 @@ SolveOutcome AdvancedUnchecked(const std::string& facelets, int order, const Sol
 
 int OrderOfFacelets(const std::string& facelets) { return model::OrderOfFacelets(facelets); }
 
-SolveOutcome RunBeginner(const std::string& facelets, const SolveOptions& options) {
+SolveOutcome RunBeginner(const std::string& facelets, const SolveOptions& options, const StepGate& gate) {
   const int order = OrderOfFacelets(facelets);
   if (order == 0) return WithStatus(Status::kBadInput, "not a facelet text of order 2 to 7");
-  return Checked(facelets, BeginnerUnchecked(facelets, order, options));
+  return Checked(facelets, BeginnerUnchecked(facelets, order, options, gate), gate);
 }
 
 SolveOutcome RunAdvanced(const std::string& facelets, const SolveOptions& options,
-                         EvenOrderCounter& counter) {
+                         EvenOrderCounter& counter, const StepGate& gate) {
   const int order = OrderOfFacelets(facelets);
   if (order == 0) return WithStatus(Status::kBadInput, "not a facelet text of order 2 to 7");
-  return Checked(facelets, AdvancedUnchecked(facelets, order, options, counter));
+  return Checked(facelets, AdvancedUnchecked(facelets, order, options, counter, gate), gate);
 }
 
 Cells FinalCells(const SolveOutcome& outcome) {

@@ -10,8 +10,10 @@ namespace orchestration {
 NxNAnswer CallNxN(int order, const std::string& solverFaces, int mode) {
   nxn::NxNSolution solution;
   const int result = nxn::SolveNxN(order, solverFaces, mode, solution);
-  return {result, result >= 0 ? solution.text : std::string(), solution.orientation3,
-          solution.orientationN};
+  NxNAnswer answer{result, result >= 0 ? solution.text : std::string(), solution.orientation3,
+                   solution.orientationN, {}};
+  for (const nxn::SolveStage& stage : solution.stages) answer.stages.push_back({stage.name, stage.moves});
+  return answer;
 }
 
 // Centre codes are a facelet text whose colours are already the centres' faces,
@@ -22,6 +24,7 @@ PetrusAnswer CallPetrus(const std::string& centreCodes) {
   answer.code = r.code;
   answer.text = r.solution;
   answer.orientationCode = r.orientationCode;
+  answer.stageMoves = r.stageMoves;
   return answer;
 }
 

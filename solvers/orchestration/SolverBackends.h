@@ -4,7 +4,10 @@
 // only SolverBackends.cpp.
 #include <string>
 
+#include <vector>
+
 #include "solvers/orchestration/OrientationTurns.h"
+#include "solvers/orchestration/SolveSummary.h"
 
 namespace orchestration {
 
@@ -15,6 +18,7 @@ struct NxNAnswer {
   std::string text;      // the moves, separated by spaces
   int orientation3 = 0;  // 0..5, order 3
   int orientationN = 0;  // 1..24, orders 4 and up
+  std::vector<NamedCount> stages;  // orders 4 and up: the solver's stage record
 };
 NxNAnswer CallNxN(int order, const std::string& solverFaces, int mode);
 
@@ -23,6 +27,7 @@ struct PetrusAnswer {
   int code = 0;             // petrus::RouteResult::code: 0 solved, 1..3 refused, 4 failed
   std::string text;         // the NextMove texts joined by single spaces
   int orientationCode = 0;  // 100 + 10·(U-centre digit) + (F-centre digit)
+  std::vector<int> stageMoves;  // per stage: two blocks, edge orientation, first two layers, last layer
 };
 PetrusAnswer CallPetrus(const std::string& centreCodes);
 // The turns of log and cube that show the Petrus solution's frame.

@@ -48,6 +48,7 @@ RouteResult SolveFacelets(const std::string& facelets) {
     result.solution += move;
   }
   result.orientationCode = solver.orientationCode();
+  result.stageMoves = solver.stageMoves();
   return result;
 }
 

@@ -22,6 +22,8 @@ struct RouteResult {
   // frame; the form turns its view there (FrameTurns). 112 means the input's
   // own frame. 0 when code is not 0.
   int orientationCode = 0;
+  // Moves per stage (PetrusSolver::stageMoves); empty when code is not 0.
+  std::vector<int> stageMoves;
 };
 
 // facelets: the cube's facelet text (54 characters '0' + colour, faces U F R B L

@@ -28,9 +28,14 @@ int PetrusSolver::Run(TableUsage* usage) {
   solved_ = false;
   const StageContext context{usage};
   Candidates candidates;
-  const bool done = BuildFirstBlocks(facelets_, candidates, context) && ExtendBlocks(candidates, context) &&
-                    OrientEdges(candidates, context) && FinishFirstTwoLayers(candidates, context) &&
-                    SolveLastLayer(candidates, context);
+  // Each stage's end is marked on the candidates it leaves.
+  auto marked = [&candidates](bool ok) {
+    for (TrackedCube& c : candidates) c.MarkStageEnd();
+    return ok;
+  };
+  const bool done = marked(BuildFirstBlocks(facelets_, candidates, context)) &&
+                    marked(ExtendBlocks(candidates, context)) && marked(OrientEdges(candidates, context)) &&
+                    marked(FinishFirstTwoLayers(candidates, context)) && marked(SolveLastLayer(candidates, context));
   if (!done || candidates.empty()) return kRunUnsolvable;
 
   // The first of the shortest.
@@ -46,6 +51,12 @@ int PetrusSolver::Run(TableUsage* usage) {
     solutionTexts_.push_back(StandardNotation(solutionMoves_.back()));
   }
   orientationCode_ = best->orientationCode();
+  stageMoves_.clear();
+  int before = 0;
+  for (int end : best->stageEnds()) {
+    stageMoves_.push_back(std::max(0, end - before));
+    before = end;
+  }
   cursor_ = 0;
   solved_ = true;
   return kRunOk;

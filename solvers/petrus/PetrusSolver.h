@@ -54,6 +54,9 @@ class PetrusSolver {
   // The solution as two-character moves ("R3") and in standard notation ("R'").
   const std::vector<std::string>& solutionMoves() const { return solutionMoves_; }
   const std::vector<std::string>& solutionTexts() const { return solutionTexts_; }
+  // The solution's moves per stage: 2×2×2 block, 2×2×3 block, edge orientation,
+  // first two layers, last layer.
+  const std::vector<int>& stageMoves() const { return stageMoves_; }
 
  private:
   int orientationCode_ = 0;
@@ -62,6 +65,7 @@ class PetrusSolver {
   bool solved_ = false;
   std::vector<std::string> solutionMoves_;
   std::vector<std::string> solutionTexts_;
+  std::vector<int> stageMoves_;
   size_t cursor_ = 0;
 };
 

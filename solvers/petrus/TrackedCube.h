@@ -27,6 +27,7 @@
 // the rotations and mirrors.
 #include <array>
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace petrus {
@@ -75,6 +76,10 @@ class TrackedCube {
   int orientationCode() const { return orientationCode_; }
   void setOrientationCode(int code) { orientationCode_ = code; }
 
+  // The move count at the end of each stage so far, for the stage summary.
+  void MarkStageEnd() { stageEnds_.push_back(MoveCount()); }
+  const std::vector<int>& stageEnds() const { return stageEnds_; }
+
  private:
   void AppendFrame(char kind, int index);
   void Record(char face, int turns);
@@ -84,6 +89,7 @@ class TrackedCube {
   int orientationCode_ = 0;
   std::string moves_;
   std::string frames_;
+  std::vector<int> stageEnds_;
   // The frame list folded into one map: a face letter of the current frame →
   // the letter of the input frame (index by "UFRBLD" position), and whether an
   // odd number of mirrors reverses the turning direction.

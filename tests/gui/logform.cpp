@@ -328,6 +328,49 @@ class LogFormTest : public QObject {
     QCOMPARE(Cube().ExportColours(), After(3, "R"));
   }
 
+  // Every cell's text fits its cell, for the longest tokens of each order and
+  // at the smallest and a larger window: the font shrinks for big cubes' tokens.
+  void cellsFitTheirTextAtEveryOrder() {
+    const std::vector<std::vector<std::string>> tokensByOrder = {
+        {"R'", "U2", "x'", "y2"},                  // 2
+        {"R2", "F'", "[1]", "z'"},                 // 3
+        {"NR2", "r'", "MF'", "u2"},                // 4
+        {"NR2", "ML2", "MF'", "ND'"},              // 5
+        {"N3R'", "MR2", "NU2", "MD'"},             // 6
+        {"N3R2", "N3F'", "ML2", "V4B'", "T3F2"},  // 7
+    };
+    shell::CCharSetCtrl* strip = form_->Strip();
+    std::vector<int> sizes;
+    for (const QSize window : {QSize(800, 600), QSize(1200, 900)}) {
+      frame_->resize(window);
+      QTRY_COMPARE(frame_->size(), window);
+      for (std::size_t k = 0; k < tokensByOrder.size(); ++k) {
+        std::vector<std::string> moves;
+        for (int i = 0; i < movelog::kRows * movelog::kColumns - 2; ++i)
+          moves.push_back(tokensByOrder[k][i % tokensByOrder[k].size()]);
+        QVERIFY(form_->LoadSequence(moves));
+        const QFontMetrics metrics(strip->CellFont());
+        const int room = strip->Geometry().cellWidth - 1;
+        for (const std::string& token : tokensByOrder[k])
+          QVERIFY2(metrics.horizontalAdvance(QString::fromStdString(token)) <= room,
+                   qPrintable(QString("%1 at order %2, %3 px").arg(token.c_str()).arg(k + 2).arg(room)));
+        sizes.push_back(strip->CellFont().pixelSize());
+      }
+      // Only pages that need it shrink: in the smallest window two-letter
+      // tokens keep a larger font than four-letter ones.
+      QVERIFY(sizes.front() >= sizes.back());
+      if (window.width() == 800) QVERIFY(sizes.front() > sizes.back());
+      sizes.clear();
+    }
+    const QString dir = qEnvironmentVariable("ROVAN_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+      frame_->resize(800, 600);
+      QVERIFY(form_->LoadSequence({"NR2", "ML2", "MF'", "R", "ND'", "NB2", "MU", "F2", "N3R'", "L'"}));
+      QTest::qWait(50);
+      form_->grab().save(dir + "/log5.png");
+    }
+  }
+
   void tooLongASequenceIsRefused() {
     QVERIFY(form_->LoadSequence({"R", "U"}));
     QVERIFY(!form_->LoadSequence(std::vector<std::string>(movelog::kMaxMoves + 1, "R")));

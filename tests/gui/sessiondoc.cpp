@@ -331,6 +331,33 @@ class SessionDocTest : public QObject {
     QVERIFY(QFile::exists(third));
   }
 
+  // A new game is a new, untitled document: saving it asks for a name and
+  // leaves the file of the game before untouched.
+  void newGameIsUntitled() {
+    frame_->RunCommand(cmd::kNewGame7);
+    View()->ApplyCommand("R", 0, 1, 0);
+    const QString seven = PathOf("seven.rvs");
+    SaveAs(seven);
+    QCOMPARE(doc_->PathName(), seven);
+    QFile before(seven);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray sevenBytes = before.readAll();
+    before.close();
+
+    frame_->RunCommand(cmd::kNewGame6);
+    QCOMPARE(doc_->PathName(), QString());
+    QVERIFY(!frame_->windowTitle().contains("seven.rvs"));
+    frame_->RunCommand(cmd::kFastScramble);
+    const QString six = PathOf("six.rvs");
+    nextFileName_ = six;  // the save asks for a name
+    frame_->RunCommand(cmd::kFileSave);
+    QCOMPARE(doc_->PathName(), six);
+    QFile after(seven);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), sevenBytes);
+    QVERIFY(QFile::exists(six));
+  }
+
   void modifiedMarkRules() {
     struct Step {
       const char* name;

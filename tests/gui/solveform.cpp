@@ -3,11 +3,16 @@
 // buttons loading solutions that solve the cube when played, refusals that
 // change nothing, "发送", and "仙人解法" with "启用".
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
+#include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "GuiTestMain.h"
@@ -19,6 +24,7 @@
 #include "shell/CColorStatic.h"
 #include "shell/CMainFrame.h"
 #include "shell/COpLogForm.h"
+#include "shell/BackgroundSolve.h"
 #include "shell/CRubikDoc.h"
 #include "shell/CommandIds.h"
 #include "shell/SettingsStore.h"
@@ -69,6 +75,8 @@ class SolveFormTest : public QObject {
     for (const char* t : kScramble) frame_->View()->ApplyCommand(t, 0, 0, 0);
     QVERIFY(!input::IsUniform(Cube().ExportColours()));
   }
+  // Solves run on a worker: wait until the result is in (or refused).
+  void WaitForSolve() { QTRY_VERIFY_WITH_TIMEOUT(!Form()->Solving(), 60000); }
   // Plays the whole log and checks the cube ends solved.
   void PlayLogAndExpectSolved() {
     QCOMPARE(Log()->Log().Cell(0), std::string("??"));
@@ -242,7 +250,14 @@ class SolveFormTest : public QObject {
     settings::gSettings.primarySolution = method;
     Scramble();
     Form()->Button(CCubeSolverForm::kBeginner)->click();
+    WaitForSolve();
     QCOMPARE(Cube().MoveCount(), 0);
+    // The line under the buttons names the route, its stages and the total.
+    const QString summary = Form()->Summary()->text();
+    QVERIFY2(summary.startsWith(method == 0 ? "层先流行玩法：顶层十字 " : "不用背公式的玩法：顶层棱块 "), qPrintable(summary));
+    QVERIFY2(summary.contains(QRegularExpression("；共 \\d+ 步（面转）$")), qPrintable(summary));
+    const QString dir = qEnvironmentVariable("ROVAN_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) frame_->grab().save(dir + QString("/summary%1.png").arg(method));
     PlayLogAndExpectSolved();
   }
 
@@ -252,6 +267,7 @@ class SolveFormTest : public QObject {
     frame_->RunCommand(cmd::kNewGame5);
     frame_->View()->ApplyCommand("N3F'", 0, 0, 0);
     Form()->Button(CCubeSolverForm::kAdvanced)->click();
+    WaitForSolve();
     const auto cells = LogCells();
     QCOMPARE(cells[0], std::string("??"));
     QCOMPARE(cells[1], std::string("MB'"));
@@ -288,9 +304,69 @@ class SolveFormTest : public QObject {
     MessageCatcher catcher;
     catcher.Arm();
     Form()->Beginner();
+    WaitForSolve();
+    QTRY_COMPARE(catcher.boxes, 1);
     QCOMPARE(catcher.text, message);
     QCOMPARE(Cube().ExportColours(), colours);
     QVERIFY(LogCells() == cells);
+  }
+
+  // A long solve (7x7x7) runs while the window answers: posted events are
+  // handled, the indicator with "停止" shows, and turns, other solves and
+  // cube-changing commands are ignored until the result is loaded.
+  void solveLeavesTheWindowAnswering() {
+    frame_->RunCommand(cmd::kNewGame7);
+    frame_->RunCommand(cmd::kFastScramble);
+    const std::string scrambled = Cube().ExportColours();
+    Form()->Button(CCubeSolverForm::kAdvanced)->click();
+    QVERIFY(Form()->Solving());
+
+    bool handled = false, handledWhileSolving = false;
+    QTimer::singleShot(0, this, [&] {
+      handled = true;
+      handledWhileSolving = Form()->Solving();
+    });
+    QTRY_VERIFY(handled);
+    QVERIFY(handledWhileSolving);
+    QTRY_VERIFY_WITH_TIMEOUT(Form()->Solve()->Indicator()->isVisible() || !Form()->Solving(), 60000);
+    if (Form()->Solving()) {
+      const QString dir = qEnvironmentVariable("ROVAN_SCREENSHOT_DIR");
+      if (!dir.isEmpty()) frame_->grab().save(dir + "/solving.png");
+    }
+
+    QTest::keyClick(frame_->View(), Qt::Key_R);
+    frame_->RunCommand(cmd::kNewGame3);
+    frame_->RunCommand(cmd::kFastScramble);
+    Form()->Beginner();
+    if (Form()->Solving()) {
+      QCOMPARE(Cube().Order(), 7);
+      QCOMPARE(Cube().ExportColours(), scrambled);
+    }
+    WaitForSolve();
+    QCOMPARE(Cube().Order(), 7);
+    PlayLogAndExpectSolved();
+  }
+
+  // "停止" ends the solve for the window at once; the solver's late answer is dropped.
+  void stopEndsASolveAtOnce() {
+    frame_->RunCommand(cmd::kNewGame7);
+    frame_->RunCommand(cmd::kFastScramble);
+    QVERIFY(Log()->LoadSequence({"R", "U"}));
+    const auto cells = LogCells();
+    const std::string scrambled = Cube().ExportColours();
+    Form()->Advanced();
+    QVERIFY(Form()->Solving());
+    Form()->Solve()->StopButton()->click();
+    QVERIFY(!Form()->Solving());
+    QVERIFY(!Form()->Solve()->Indicator()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!Form()->Solve()->WorkerBusy(), 60000);
+    QTest::qWait(100);  // a poll that would load a late result
+    QVERIFY(LogCells() == cells);
+    QCOMPARE(Cube().ExportColours(), scrambled);
+    // The next solve runs as usual.
+    Form()->Advanced();
+    WaitForSolve();
+    PlayLogAndExpectSolved();
   }
 
   void sendChecksAndLoadsTheBox() {
@@ -324,6 +400,65 @@ class SolveFormTest : public QObject {
     QVERIFY(!Form()->TwoPhaseRunning());
     QCOMPARE(Form()->Button(CCubeSolverForm::kTwoPhase)->text(), QString("仙人解法"));
     QVERIFY(Form()->Button(CCubeSolverForm::kTakeResult)->isEnabled());  // the result can still be taken
+  }
+
+  // A result belongs to the cube the search began on: whatever replaces that
+  // cube (a new game of any order, a scramble, an opened file) drops it, so a
+  // late "启用" can never load it into another cube.
+  void twoPhaseResultDroppedWhenTheCubeIsReplaced_data() {
+    QTest::addColumn<QString>("replace");
+    QTest::newRow("new 2x2x2") << "new2";
+    QTest::newRow("new 3x3x3") << "new3";
+    QTest::newRow("fast scramble") << "fast";
+    QTest::newRow("initial state") << "init";
+    QTest::newRow("opened file") << "open";
+  }
+  void twoPhaseResultDroppedWhenTheCubeIsReplaced() {
+    QFETCH(QString, replace);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("other.rvs");
+    if (replace == "open") QVERIFY(doc_->OnSaveDocument(file));  // a solved 3x3x3
+    Scramble();
+    Form()->ToggleTwoPhase();
+    QTRY_VERIFY_WITH_TIMEOUT(Form()->TwoPhaseHasSolution(), 60000);
+    Form()->ToggleTwoPhase();  // stopped; the result could still be taken
+    QVERIFY(Form()->Button(CCubeSolverForm::kTakeResult)->isEnabled());
+
+    if (replace == "new2") frame_->RunCommand(cmd::kNewGame2);
+    if (replace == "new3") frame_->RunCommand(cmd::kNewGame3);
+    if (replace == "fast") frame_->RunCommand(cmd::kFastScramble);
+    if (replace == "init") frame_->RunCommand(cmd::kInitialState);
+    if (replace == "open") QVERIFY(doc_->OnOpenDocument(file) == shell::CRubikDoc::LoadResult::Opened);
+    QVERIFY(!Form()->Button(CCubeSolverForm::kTakeResult)->isEnabled());
+    QVERIFY(Form()->Output()->toPlainText().isEmpty());
+    QVERIFY(!Form()->TwoPhaseHasSolution());
+
+    // Even called directly, the take changes neither cube nor log.
+    const std::string colours = Cube().ExportColours();
+    const auto cells = LogCells();
+    Form()->TakeResult();
+    QCOMPARE(Cube().ExportColours(), colours);
+    QVERIFY(LogCells() == cells);
+    QVERIFY(input::IsUniform(Cube().ExportColours()) || replace == "fast");
+  }
+
+  // A target length ends the search once a solution that short is found; the
+  // best length and its time stand beside the box, which keeps only the search's text.
+  void twoPhaseTargetEndsTheSearch() {
+    Form()->TwoPhaseTarget()->setValue(30);
+    Scramble();
+    Form()->ToggleTwoPhase();
+    QVERIFY(Form()->TwoPhaseRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!Form()->TwoPhaseRunning(), 60000);
+    QCOMPARE(Form()->Button(CCubeSolverForm::kTwoPhase)->text(), QString("仙人解法"));
+    QVERIFY(Form()->TwoPhaseHasSolution());
+    const QString best = Form()->TwoPhaseBest()->text();
+    QVERIFY2(best.contains(QRegularExpression("^最短 \\d+ 步，第 [0-9.]+ 秒找到$")), qPrintable(best));
+    QVERIFY(!Form()->Output()->toPlainText().contains("最短"));
+    const QString dir = qEnvironmentVariable("ROVAN_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) frame_->grab().save(dir + "/twophase.png");
+    Form()->TakeResult();
+    PlayLogAndExpectSolved();
   }
 
   void twoPhaseThenTakeResultSolves() {

@@ -184,6 +184,23 @@ class WindowScrambleTest : public QObject {
     QVERIFY(!doc_->IsModified());
     QCOMPARE(presenter.sounds.size(), size_t(presenter.animations));
   }
+
+  // Esc ends a slow scramble after its current turn; the window goes on as
+  // after any scramble's end, and the next one runs in full.
+  void slowScrambleStopsOnEscape() {
+    settings::gSettings.rotationCount = 500;
+    settings::gSettings.showRotations = 1;
+    RecordingPresenter presenter(Cube());
+    QTimer::singleShot(0, frame_, [&] { QTest::keyClick(frame_, Qt::Key_Escape); });
+    frame_->RunCommand(cmd::kSlowScramble);
+    QVERIFY(presenter.animations >= 1);
+    QVERIFY(presenter.animations < 500);
+    QVERIFY(!frame_->Scrambles()->SlowScrambleRunning());
+    settings::gSettings.rotationCount = 3;
+    presenter.Reset();
+    frame_->RunCommand(cmd::kSlowScramble);
+    QCOMPARE(presenter.animations, 3);
+  }
 };
 
 ROVAN_GUI_TEST_MAIN(WindowScrambleTest)

@@ -86,7 +86,7 @@ TEST(CliSolve, RefusalsAndUnusableArguments) {
       {"solve beginner " + mirrored, 2, "无法复原魔方！请重新设置颜色\n"},
       {"solve beginner --no-formula " + mirrored, 2, "无法复原魔方！请重新设置颜色\n"},
       {"solve beginner " + oracle::Solved(5), 2, "高阶魔方无解\n"},
-      {"solve advanced " + oracle::Solved(6), 2, "高阶魔方无解\n"},
+      {"solve beginner " + oracle::Solved(6), 2, "高阶魔方无解\n"},  // advanced solves 6 and 7
       {"solve beginner " + oracle::Solved(4), 2, ""},
       {"solve beginner 0123", 2, ""},
       {"solve beginner", 2, ""},

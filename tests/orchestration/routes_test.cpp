@@ -25,8 +25,8 @@ TEST(SolveRoutes, WhichSolverRunsByOrderAndOption) {
       {4, 1, 1, Route::kNotOffered, Route::kCheck444ThenNxN},
       {5, 0, 0, Route::kRefuseHighOrder, Route::kNxNAdvanced},
       {5, 0, 1, Route::kRefuseHighOrder, Route::kNxNAdvanced},
-      {6, 0, 0, Route::kRefuseHighOrder, Route::kRefuseHighOrder},
-      {7, 1, 1, Route::kRefuseHighOrder, Route::kRefuseHighOrder},
+      {6, 0, 0, Route::kRefuseHighOrder, Route::kNxNAdvanced},
+      {7, 1, 1, Route::kRefuseHighOrder, Route::kNxNAdvanced},
   };
   for (const auto& row : rows) {
     const SolveOptions options{row.primary, row.minStep};

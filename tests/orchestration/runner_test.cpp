@@ -127,10 +127,15 @@ TEST(SolveRunner, OrdersAndInput) {
     const std::string solved = oracle::Solved(order);
     EXPECT_EQ(RunBeginner(solved, kLayers).message, kMsgHighOrder) << order;
   }
+  // Orders 6 and 7 are solved by the N×N solver; a colouring it cannot solve keeps its message.
   for (int order : {6, 7}) {
-    const SolveOutcome outcome = RunAdvanced(oracle::Solved(order), kLayers, counter);
-    EXPECT_EQ(outcome.status, Status::kRefused);
-    EXPECT_EQ(outcome.message, kMsgHighOrder);
+    std::string start = oracle::Apply(order, oracle::Solved(order), "R N3U' F2 NL D B' MR");
+    ExpectLoadedAndSolving(order, start, RunAdvanced(start, kLayers, counter));
+    start = oracle::Apply(order, oracle::Solved(order), "R U F' L2 D B N3R NU2 MF' N3D B2 L' U' NR F D'");
+    ExpectLoadedAndSolving(order, start, RunAdvanced(start, kLayers, counter));
+    std::string bad = oracle::Solved(order);
+    bad[0] = '1';
+    EXPECT_EQ(RunAdvanced(bad, kLayers, counter).status, Status::kRefused) << order;
   }
   EXPECT_EQ(RunBeginner(oracle::Solved(4), kLayers).status, Status::kNotOffered);
   EXPECT_EQ(RunBeginner("0123", kLayers).status, Status::kBadInput);
