@@ -174,8 +174,10 @@ void CMainFrame::HookUpLogForm() {
   scrambles_ = new ScrambleCommands(*view_, *logForm_, this);
   connect(scrambles_, &ScrambleCommands::scrambled, this, &CMainFrame::cubeReplaced);
   connect(&doc_, &CRubikDoc::documentLoaded, this, &CMainFrame::cubeReplaced);
-  // Esc ends a slow scramble or a solve in progress.
+  // Esc drops typed turns still waiting, ends a slow scramble or a solve in
+  // progress. (As a shortcut it takes Esc before the view's own key handling.)
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
+    view_->DropTypedTurns();
     scrambles_->StopSlowScramble();
     solverForm_->StopSolve();
   });

@@ -59,6 +59,8 @@ class CRubikView : public QWidget, public model::TurnPresenter {
   void ApplyCommand(const std::string& token, int animate, int record, int sound);
   // The typed turns and the commands queued behind them.
   const TurnBacklog& Backlog() const { return backlog_; }
+  // Esc: the typed turns not yet started are dropped; true when there were any.
+  bool DropTypedTurns() { return backlog_.DropTyped(); }
 
   // Appearance commands of the 外观 menu.
   void ChooseTheme(int theme);
