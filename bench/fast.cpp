@@ -28,6 +28,7 @@
 #include <map>
 #include <random>
 
+#include "bench/UniformCubes.h"
 #include "solvers/fast/Search.h"
 #include "solvers/fast/TableStore.h"
 
@@ -39,33 +40,13 @@ int CubeCount() {
   return n > 0 ? n : 200;
 }
 
-double CpuMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
-}
-
-int Parity(const std::uint8_t* a, int n) {
-  int p = 0;
-  for (int i = 0; i < n; ++i)
-    for (int j = i + 1; j < n; ++j) p ^= a[j] < a[i];
-  return p;
-}
-
-fast::Cubie RandomCube(std::mt19937_64& rng) {
-  fast::Cubie c;
-  std::shuffle(c.cp.begin(), c.cp.end(), rng);
-  do std::shuffle(c.ep.begin(), c.ep.end(), rng);
-  while (Parity(c.ep.data(), 12) != Parity(c.cp.data(), 8));
-  fast::SetTwist(c, static_cast<int>(rng() % fast::kTwists));
-  fast::SetFlip(c, static_cast<int>(rng() % fast::kFlips));
-  return c;
-}
+using bench::CpuMs;
+using bench::UniformCube;
 
 std::vector<fast::Cubie> Cubes() {
   std::mt19937_64 rng(20241213);
   std::vector<fast::Cubie> cubes;
-  for (int i = 0; i < CubeCount(); ++i) cubes.push_back(RandomCube(rng));
+  for (int i = 0; i < CubeCount(); ++i) cubes.push_back(UniformCube(rng));
   return cubes;
 }
 

@@ -26,6 +26,7 @@
 #include <random>
 #include <string>
 
+#include "bench/UniformCubes.h"
 #include "solvers/fast/TableStore.h"
 #include "solvers/optimal/OptimalSearch.h"
 
@@ -37,28 +38,8 @@ int EnvInt(const char* name, int fallback) {
   return n > 0 ? n : fallback;
 }
 
-double CpuMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
-}
-
-int Parity(const std::uint8_t* a, int n) {
-  int p = 0;
-  for (int i = 0; i < n; ++i)
-    for (int j = i + 1; j < n; ++j) p ^= a[j] < a[i];
-  return p;
-}
-
-fast::Cubie UniformCube(std::mt19937_64& rng) {
-  fast::Cubie c;
-  std::shuffle(c.cp.begin(), c.cp.end(), rng);
-  do std::shuffle(c.ep.begin(), c.ep.end(), rng);
-  while (Parity(c.ep.data(), 12) != Parity(c.cp.data(), 8));
-  fast::SetTwist(c, static_cast<int>(rng() % fast::kTwists));
-  fast::SetFlip(c, static_cast<int>(rng() % fast::kFlips));
-  return c;
-}
+using bench::CpuMs;
+using bench::UniformCube;
 
 const fast::TableView* Tables(benchmark::State& state) {
   const std::string fallback =

@@ -32,6 +32,19 @@ bool ParseInt(const std::string& text, int min, int max, const char* what, int& 
 
 bool ParseOrder(const std::string& text, int& order) { return ParseInt(text, 2, 7, "ORDER", order); }
 
+bool ParseSeconds(const std::string& text, int maxSeconds, double& seconds) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end || !(value > 0) || value > maxSeconds) {
+    PrintError("--seconds must be a number of seconds above 0 and at most " + std::to_string(maxSeconds) +
+               ", not \"" + text + "\"");
+    return false;
+  }
+  seconds = value;
+  return true;
+}
+
 bool CheckFacelets(std::string& text, int order) {
   text = OwnFacelets(text);
   const size_t expected = static_cast<size_t>(6 * order * order);

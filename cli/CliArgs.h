@@ -10,6 +10,8 @@ namespace cli {
 
 bool ParseInt(const std::string& text, int min, int max, const char* what, int& out);
 bool ParseOrder(const std::string& text, int& order);  // 2..7
+// A time budget for --seconds: a decimal number above 0 and at most maxSeconds.
+bool ParseSeconds(const std::string& text, int maxSeconds, double& seconds);
 // A facelet text for an order-N cube: 6N² characters '0'..'5', or the letter
 // form (U R F D L B), which is converted to the digits in place.
 bool CheckFacelets(std::string& text, int order);

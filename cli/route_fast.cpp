@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "cli/CliArgs.h"
+#include "cli/FastTables.h"
 #include "cli/SolveOutcomeOutput.h"
 #include "cli/SolveRoute.h"
 #include "model/SolutionCheck.h"
@@ -25,45 +26,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-bool ParseBudget(const std::string& text, double& seconds) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end || !(value > 0) || value > 86400) {
-    PrintError("--seconds must be a number of seconds above 0 and at most 86400, not \"" + text + "\"");
-    return false;
-  }
-  seconds = value;
-  return true;
-}
-
-std::vector<std::string> CacheFolders() {
-  return fast::ProgramTableFolders(twophase::TableFileCandidates(ExecutableDir()));
-}
-
-// Loads or builds the tables; while building, a percentage on stderr when it
-// is a terminal. Empty, or why not.
-std::string PrepareFastTables() {
-  const bool terminal = ::isatty(STDERR_FILENO) == 1;
-  int shown = -1;
-  const std::string problem = fast::PrepareTables(CacheFolders(), [&](double part) {
-    const int percent = static_cast<int>(part * 100);
-    if (!terminal || percent == shown) return;
-    shown = percent;
-    std::fprintf(stderr, "\rbuilding the fast engine's tables (once per machine): %3d%%", percent);
-    std::fflush(stderr);
-  });
-  if (terminal && shown >= 0) std::fprintf(stderr, "\n");
-  return problem;
-}
-
 int RunFast(const Args& arguments) {
   Args args = arguments;
   std::optional<std::string> secondsText, targetText;
   if (!TakeOption(args, "--seconds", secondsText) || !TakeOption(args, "--target", targetText)) return kExitBadInput;
   double seconds = 1;
   int target = 0;
-  if (secondsText && !ParseBudget(*secondsText, seconds)) return kExitBadInput;
+  if (secondsText && !ParseSeconds(*secondsText, 86400, seconds)) return kExitBadInput;
   if (targetText && !ParseInt(*targetText, 1, 30, "--target", target)) return kExitBadInput;
   std::string facelets;
   if (!TakeFacelets(args, facelets)) return kExitBadInput;

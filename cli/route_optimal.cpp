@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "cli/CliArgs.h"
+#include "cli/FastTables.h"
 #include "cli/SolveOutcomeOutput.h"
 #include "cli/SolveRoute.h"
 #include "solvers/fast/TableStore.h"
@@ -18,40 +19,12 @@ namespace cli {
 
 namespace {
 
-bool ParseSeconds(const std::string& text, double& seconds) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end || !(value > 0) || value > 86400 * 7) {
-    PrintError("--seconds must be a number of seconds above 0 and at most 604800, not \"" + text + "\"");
-    return false;
-  }
-  seconds = value;
-  return true;
-}
-
-// The search bounds itself with the fast engine's tables: loaded, or built
-// once per machine like for "solve fast".
-std::string PrepareTables(bool terminal) {
-  int shown = -1;
-  const std::string problem = fast::PrepareTables(
-      fast::ProgramTableFolders(twophase::TableFileCandidates(ExecutableDir())), [&](double part) {
-        const int percent = static_cast<int>(part * 100);
-        if (!terminal || percent == shown) return;
-        shown = percent;
-        std::fprintf(stderr, "\rbuilding the fast engine's tables (once per machine): %3d%%", percent);
-        std::fflush(stderr);
-      });
-  if (terminal && shown >= 0) std::fprintf(stderr, "\n");
-  return problem;
-}
-
 int RunOptimal(const Args& arguments) {
   Args args = arguments;
   std::optional<std::string> secondsText;
   if (!TakeOption(args, "--seconds", secondsText)) return kExitBadInput;
   double seconds = 0;
-  if (secondsText && !ParseSeconds(*secondsText, seconds)) return kExitBadInput;
+  if (secondsText && !ParseSeconds(*secondsText, 86400 * 7, seconds)) return kExitBadInput;
   std::string facelets;
   if (!TakeFacelets(args, facelets)) return kExitBadInput;
   if (!CheckFacelets(facelets, 3)) return kExitBadInput;
@@ -61,7 +34,7 @@ int RunOptimal(const Args& arguments) {
     return kExitBadInput;
   }
   const bool terminal = ::isatty(STDERR_FILENO) == 1;
-  if (const std::string problem = PrepareTables(terminal); !problem.empty()) {
+  if (const std::string problem = PrepareFastTables(); !problem.empty()) {
     PrintError(problem);
     return kExitFailure;
   }

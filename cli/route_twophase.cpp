@@ -47,19 +47,6 @@ class PrintingWindow : public twophase::OutputWindow {
   std::optional<std::string> best_;
 };
 
-// A time budget in seconds: a decimal number above 0 and at most a day.
-bool ParseSeconds(const std::string& text, double& seconds) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end || !(value > 0) || value > 86400) {
-    PrintError("--seconds must be a number of seconds above 0 and at most 86400, not \"" + text + "\"");
-    return false;
-  }
-  seconds = value;
-  return true;
-}
-
 // A file given with --tables is read, and written when it is missing or not
 // valid: refuse any path where that would destroy something else.
 bool TableFileMayBeUsed(const std::string& path) {
@@ -92,7 +79,7 @@ int RunTwoPhase(const Args& arguments) {
   std::optional<std::string> secondsText, tablesPath;
   if (!TakeOption(args, "--seconds", secondsText) || !TakeOption(args, "--tables", tablesPath)) return kExitBadInput;
   double seconds = 10;
-  if (secondsText && !ParseSeconds(*secondsText, seconds)) return kExitBadInput;
+  if (secondsText && !ParseSeconds(*secondsText, 86400, seconds)) return kExitBadInput;
   if (args.size() != 1) {
     PrintError("solve twophase needs exactly one FACELETS argument");
     return kExitBadInput;
