@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeySequence>
+#include <QShortcutEvent>
 #include <algorithm>
 #include <array>
 
@@ -78,6 +80,9 @@ bool TurnBacklog::eventFilter(QObject* receiver, QEvent* event) {
   // Keys reach the focus widget through its window; keys for the view queue
   // turns (or drop them), keys for any other widget wait.
   if (IsKey(type)) hold = receiver != &keyReceiver_ && !receiver->isWindowType();
+  // Esc as the window's shortcut stops work (and drops typed turns) rather than starting any.
+  if (type == QEvent::Shortcut && static_cast<QShortcutEvent*>(event)->key() == QKeySequence(Qt::Key_Escape))
+    hold = false;
   if (!hold) return false;
   held_.push_back({QPointer<QObject>(receiver), std::unique_ptr<QEvent>(event->clone())});
   return true;

@@ -83,7 +83,7 @@ class TurnBacklogTest : public QObject {
     PostKey("U");
     QTRY_VERIFY_WITH_TIMEOUT(view_->Cube().MoveCount() >= 2 && !view_->Backlog().Playing(), 120000);
     const auto& history = view_->Cube().history;
-    QVERIFY(history.size() < 31);
+    QVERIFY2(history.size() < 31, qPrintable(QString("%1 turns played").arg(history.size())));
     QCOMPARE(history.front().axis, 0);  // the R that was playing when Esc came
     QCOMPARE(history.back().axis, 1);   // the U typed after Esc
   }
