@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "solvers/orchestration/OrientationTurns.h"
 #include "solvers/orchestration/SolveMessages.h"
 #include "solvers/orchestration/SolveRoutes.h"
@@ -130,10 +133,15 @@ TEST(OrientationTurns, EvenOrderCounterTumblesRound) {
   for (const auto& turns : expected) EXPECT_EQ(counter.Next(), turns);
   EXPECT_EQ(counter.Value(), 1);
   // "启用" takes the same half turns by a random number.
-  using Pair = std::array<const char*, 2>;
-  EXPECT_EQ(twophase::ResultTurns(0), (Pair{"y2", "y2"}));
-  EXPECT_EQ(twophase::ResultTurns(1), (Pair{"z2", "z2"}));
-  EXPECT_EQ(twophase::ResultTurns(5), (Pair{"x2", "x2"}));
+  // Compared as texts: the same literal need not have one address in every build.
+  const auto texts = [](int k) {
+    const auto turns = twophase::ResultTurns(k);
+    return std::array<std::string, 2>{turns[0], turns[1]};
+  };
+  using Pair = std::array<std::string, 2>;
+  EXPECT_EQ(texts(0), (Pair{"y2", "y2"}));
+  EXPECT_EQ(texts(1), (Pair{"z2", "z2"}));
+  EXPECT_EQ(texts(5), (Pair{"x2", "x2"}));
 }
 
 }  // namespace
