@@ -50,18 +50,8 @@ std::vector<fast::Cubie> Cubes() {
   return cubes;
 }
 
-const fast::TableView* Tables(benchmark::State& state) {
-  const std::string fallback =
-      (std::filesystem::temp_directory_path() / ("rovan-fast-tables-" + std::to_string(::getuid()))).string();
-  const std::string problem = fast::PrepareTables(fast::TableFolders({fallback}), nullptr);
-  if (!problem.empty()) state.SkipWithError(problem.c_str());
-  return fast::ReadyTables();
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
+using bench::Median;
+using bench::Tables;
 
 void TableFile(benchmark::State& state) {
   const auto start = std::chrono::steady_clock::now();

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "cli/CliArgs.h"
+#include "cli/SolveOutcomeOutput.h"
 #include "solvers/fast/TableStore.h"
 #include "solvers/twophase/TwoPhaseSolver.h"
 
@@ -23,6 +24,13 @@ std::string PrepareFastTables() {
       });
   if (terminal && shown >= 0) std::fprintf(stderr, "\n");
   return problem;
+}
+
+std::optional<fast::Cubie> TakeFastCube(Args& args, std::string& facelets) {
+  if (!TakeFacelets(args, facelets) || !CheckFacelets(facelets, 3)) return std::nullopt;
+  auto cube = fast::FromFacelets(facelets);
+  if (!cube) PrintError("the colours do not make a solvable cube");
+  return cube;
 }
 
 }  // namespace cli

@@ -35,13 +35,8 @@ int RunFast(const Args& arguments) {
   if (secondsText && !ParseSeconds(*secondsText, 86400, seconds)) return kExitBadInput;
   if (targetText && !ParseInt(*targetText, 1, 30, "--target", target)) return kExitBadInput;
   std::string facelets;
-  if (!TakeFacelets(args, facelets)) return kExitBadInput;
-  if (!CheckFacelets(facelets, 3)) return kExitBadInput;
-  const auto cube = fast::FromFacelets(facelets);
-  if (!cube) {
-    PrintError("the colours do not make a solvable cube");
-    return kExitBadInput;
-  }
+  const auto cube = TakeFastCube(args, facelets);
+  if (!cube) return kExitBadInput;
   if (const std::string problem = PrepareFastTables(); !problem.empty()) {
     PrintError(problem);
     return kExitFailure;

@@ -26,13 +26,8 @@ int RunOptimal(const Args& arguments) {
   double seconds = 0;
   if (secondsText && !ParseSeconds(*secondsText, 86400 * 7, seconds)) return kExitBadInput;
   std::string facelets;
-  if (!TakeFacelets(args, facelets)) return kExitBadInput;
-  if (!CheckFacelets(facelets, 3)) return kExitBadInput;
-  const auto cube = fast::FromFacelets(facelets);
-  if (!cube) {
-    PrintError("the colours do not make a solvable cube");
-    return kExitBadInput;
-  }
+  const auto cube = TakeFastCube(args, facelets);
+  if (!cube) return kExitBadInput;
   const bool terminal = ::isatty(STDERR_FILENO) == 1;
   if (const std::string problem = PrepareFastTables(); !problem.empty()) {
     PrintError(problem);
