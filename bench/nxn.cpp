@@ -106,10 +106,10 @@ BENCHMARK(BM_SolveRandom)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
-// A uniformly random state of a 4×4×4 or 5×5×5 as SolverFaces: corners
-// placed and twisted at random (twists summing to a multiple of three), wings
-// permuted at random, each centre orbit shuffled; at order 5 the middle edges
-// permuted with the corners' parity and flipped an even number of times.
+// A uniformly random state of an N×N×N (N ≥ 4) as SolverFaces: corners
+// placed and twisted at random (twists summing to a multiple of three), each
+// wing orbit permuted at random, each centre orbit shuffled; at odd orders the
+// middle edges permuted with the corners' parity and flipped an even number of times.
 std::string UniformSolverFaces(int order, std::mt19937& rng) {
   const nxn::Geometry& g = nxn::GeometryOf(order);
   std::string solved;
@@ -134,9 +134,14 @@ std::string UniformSolverFaces(int order, std::mt19937& rng) {
     twistSum += twist;
     for (int k = 0; k < 3; ++k) out[g.corners[i][(k + twist) % 3]] = solved[g.corners[corners[i]][k]];
   }
-  const auto wings = permutation(g.wings.size());
-  for (size_t i = 0; i < g.wings.size(); ++i)
-    for (int k = 0; k < 2; ++k) out[g.wings[i][k]] = solved[g.wings[wings[i]][k]];
+  // Wings stay in their orbit (at orders 6 and 7 there are two).
+  std::map<int, std::vector<int>> wingOrbits;
+  for (size_t i = 0; i < g.wings.size(); ++i) wingOrbits[g.orbit[g.wings[i][0]]].push_back(static_cast<int>(i));
+  for (const auto& [orbit, members] : wingOrbits) {
+    const auto to = permutation(members.size());
+    for (size_t i = 0; i < members.size(); ++i)
+      for (int k = 0; k < 2; ++k) out[g.wings[members[i]][k]] = solved[g.wings[members[to[i]]][k]];
+  }
   if (!g.middleEdges.empty()) {
     auto middles = permutation(12);
     if (parity(middles) != parity(corners)) std::swap(middles[0], middles[1]);
@@ -204,6 +209,12 @@ void BM_SolveUniform(benchmark::State& state) {
   }
 }
 // order, cubes
-BENCHMARK(BM_SolveUniform)->Args({4, 50})->Args({5, 50})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_SolveUniform)
+    ->Args({4, 50})
+    ->Args({5, 50})
+    ->Args({6, 30})
+    ->Args({7, 30})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
