@@ -395,6 +395,10 @@ int WingParityOf(const Geometry& g, const Stickers& s, const Scheme& scheme) {
   return WingParities(g, s, scheme).begin()->second;
 }
 
+std::map<int, int> WingOrbitParities(const Geometry& g, const Stickers& s, const Scheme& scheme) {
+  return WingParities(g, s, scheme);
+}
+
 namespace {
 
 // Centres by phase searches, then the edges of the shortest centre

@@ -4,6 +4,7 @@
 // permutation and flip parity). The centres are solved in all 24 whole-cube
 // orientations, the edges only in the few whose centres came cheapest; the
 // fewest block turns (BlockTurnCount) win.
+#include <map>
 #include <vector>
 
 #include "solvers/nxn/NxNGeometry.h"
@@ -34,6 +35,8 @@ bool IsSolved(const Geometry& g, const Stickers& s);
 
 // Permutation parity of the first wing orbit against the solved cube under the scheme.
 int WingParityOf(const Geometry& g, const Stickers& s, const Scheme& scheme);
+// The same for every wing orbit, by orbit id.
+std::map<int, int> WingOrbitParities(const Geometry& g, const Stickers& s, const Scheme& scheme);
 
 // The reduction by the method before phase searches, all orders; what order 4
 // falls back on when its phase tables cannot be had.
