@@ -14,6 +14,7 @@
 
 #include "input/Conversions.h"
 #include "model/WCube.h"
+#include "solvers/nxn/BigCubeCentres.h"
 #include "solvers/nxn/CentrePhases.h"
 #include "solvers/nxn/NxNGeometry.h"
 #include "solvers/nxn/NxNLibrary.h"
@@ -50,6 +51,12 @@ void BM_TablesFirstUse(benchmark::State& state) {
       benchmark::DoNotOptimize(nxn::CentrePhaseTablesReady(order));
       state.counters["phase_tables_s"] = Seconds(phases, Clock::now());
       state.counters["phase_tables_MB"] = static_cast<double>(nxn::CentrePhaseTableBytes(order)) / (1 << 20);
+    }
+    if (nxn::HasBigCubeCentreStages(order)) {
+      const auto stages = Clock::now();
+      benchmark::DoNotOptimize(nxn::BigCubeCentreTablesReady(order));
+      state.counters["stage_tables_s"] = Seconds(stages, Clock::now());
+      state.counters["stage_tables_MB"] = static_cast<double>(nxn::BigCubeCentreTableBytes(order)) / (1 << 20);
     }
   }
 }

@@ -30,10 +30,11 @@ struct Effort {
   int finishSum;      // ... when their sum is at most this
   int finishDepth;    // moves the exact search may add
   long finishNodes;   // per try
+  long finishTotal;   // per stage
 };
 constexpr Effort kEffort[kLastOrder - kFirstOrder + 1] = {
-    {600, 6, 40, 1, 4, 7, 2'000'000},  // order 6 (stalls: see the note at the top)
-    {400, 4, 40, 2, 6, 6, 20'000},  // order 7
+    {600, 3, 40, 2, 4, 6, 200'000, 1'000'000},  // order 6
+    {600, 3, 40, 2, 4, 6, 200'000, 1'000'000},  // order 7
 };
 
 using Masks = std::array<SlotMask, kMaxOrbits>;
@@ -87,7 +88,13 @@ std::vector<std::vector<int>> CentreOrbits(const Geometry& g) {
     }
     out[at - ids.begin()].push_back(c);
   }
-  std::erase_if(out, [](const std::vector<int>& o) { return o.size() != static_cast<size_t>(kMaskSlots); });
+  // Only the X-centres (on a face's diagonals): they act as the centres of a
+  // 4×4×4 whose inner layers are the blocks' last layers.
+  const int n = g.n, area = n * n;
+  auto diagonal = [&](int c) { return (c % area) / n == c % n || (c % area) / n + c % n == n - 1; };
+  std::erase_if(out, [&](const std::vector<int>& o) {
+    return o.size() != static_cast<size_t>(kMaskSlots) || !diagonal(o[0]);
+  });
   return out;
 }
 
@@ -336,15 +343,19 @@ std::vector<StageSolution> Beam(const Tables& t, int stage, std::vector<Node> le
     std::reverse(p.begin(), p.end());
     return StageSolution{depths[0][index].start, p};
   };
-  // The best states of a depth, finished by the exact search where it can.
+  // The best states of a depth, finished by the exact search where it can,
+  // within a budget for the whole stage (a stuck beam gives up).
+  long finishLeft = effort.finishTotal;
   auto tryFinish = [&](int depth) {
     const auto& now = depths[depth];
     for (size_t i = 0; i < now.size() && i < effort.finishFrom && out.size() < effort.keep; ++i) {
       if (now[i].score > effort.finishSum) break;
-      for (int extra = now[i].bound; extra <= effort.finishDepth; ++extra) {
+      for (int extra = now[i].bound; extra <= effort.finishDepth && finishLeft > 0; ++extra) {
         Path rest;
-        long nodes = effort.finishNodes;
-        if (!Finish(t, stage, now[i], extra, score, goal, rest, nodes)) continue;
+        long nodes = std::min(effort.finishNodes, finishLeft);
+        const bool done = Finish(t, stage, now[i], extra, score, goal, rest, nodes);
+        finishLeft -= std::min(effort.finishNodes, finishLeft) - std::max(nodes, 0L);
+        if (!done) continue;
         StageSolution sol = pathOf(depth, static_cast<int>(i));
         sol.path.insert(sol.path.end(), rest.begin(), rest.end());
         out.push_back(std::move(sol));
@@ -358,7 +369,7 @@ std::vector<StageSolution> Beam(const Tables& t, int stage, std::vector<Node> le
   depths.push_back(level);
   tryFinish(0);
   std::unordered_set<std::uint64_t> seen;
-  for (int depth = 1; out.empty() && depth <= effort.maxDepth; ++depth) {
+  for (int depth = 1; out.empty() && finishLeft > 0 && depth <= effort.maxDepth; ++depth) {
     const std::vector<Node>& from = depths.back();
     std::vector<Node> next;
     seen.clear();

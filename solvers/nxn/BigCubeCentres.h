@@ -1,24 +1,22 @@
 #pragma once
-// Work in progress, not called by the solver: stage 1's beam stalls a few
-// moves short of its goal (table sum 2–4 over the orbits, and no finish
-// within 7 more moves), because the orbits are coupled (the inner layers
-// turn with the outer ones) and per-orbit tables cannot see it. Kept for the
-// next attempt (tables over orbit pairs, or orbit groups staged in turn).
-//
-// Centres of a 6×6×6 or 7×7×7 in three staged searches over every centre
-// orbit of 24 pieces at once (four at order 6, six at order 7):
-//   1. the centres of one colour pair onto U and D (block turns of up to
+// The X-centres (those on a face's diagonals: two orbits of 24 at orders 6
+// and 7) of a 6×6×6 or 7×7×7 in three staged searches over both orbits at once:
+//   1. the X-centres of one colour pair onto U and D (block turns of up to
 //      three layers from either face);
 //   2. a second pair onto L and R (turns that keep U and D's centres there),
 //      ending only where every wing orbit is even and stage 3 can finish;
-//   3. every centre home (outer turns and half turns of the wider blocks).
-// Each stage is a beam search ranked by the sum of per-orbit breadth-first
-// distance tables (the mask of slots holding some colours, as for the 4×4×4
-// phases): the joint distance is far beyond what an exact search over all
-// orbits could reach, and the tables' sum steers a few hundred states well.
-// The tables (about 200 MB at order 6, 300 MB at order 7) are built in memory
-// on first use in a few seconds; when they cannot be had the caller reduces
-// the other way.
+//   3. every X-centre home (outer turns and half turns of the wider blocks).
+// With the inner layers turned only as blocks from a face, each orbit moves
+// as the centres of a 4×4×4. Each stage is a beam search ranked by the sum of
+// per-orbit breadth-first distance tables (the mask of slots holding some
+// colours, as for the 4×4×4 phases); where the beam stalls short of the goal,
+// an exact search bounded by the largest table distance finishes it.
+// The other centre orbits are left to the caller. Over all four orbits of a
+// 6×6×6 the beam stalls a few moves short of stage 1's goal with no finish
+// within seven more moves: the orbits are coupled through the inner layers
+// in ways per-orbit tables cannot see (tables over orbit pairs would).
+// The tables (about 100 MB per order) are built in memory on first use in
+// about a second; when they cannot be had the caller reduces the other way.
 #include <cstddef>
 #include <vector>
 
@@ -37,9 +35,10 @@ bool BigCubeCentreTablesReady(int order);
 // Bytes the order's tables take once built (0 before or when they cannot be had).
 std::size_t BigCubeCentreTableBytes(int order);
 
-// At most `count` centre solutions, fewest block turns first, each leaving
-// every wing orbit even. `target` is the colour scheme the centres end in.
-// Empty when the tables cannot be had or the searches found nothing.
+// At most `count` X-centre solutions, fewest block turns first, each leaving
+// every wing orbit even. `target` is the colour scheme the X-centres end in
+// (a whole-cube turn of `scheme`; `scheme` itself at order 7). Empty when the
+// tables cannot be had or the searches found nothing.
 std::vector<CentreSolution> SolveBigCubeCentres(const Geometry& g, const Stickers& s, const Scheme& scheme,
                                                 size_t count);
 

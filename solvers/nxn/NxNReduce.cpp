@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "solvers/nxn/BigCubeCentres.h"
 #include "solvers/nxn/Centres444.h"
 #include "solvers/nxn/CentrePhases.h"
 #include "solvers/nxn/EdgePairing.h"
@@ -424,6 +425,28 @@ std::vector<Reduction> ReduceByPhases(const Geometry& g, const Stickers& s, cons
   return out;
 }
 
+// Orders 6 and 7: the X-centres by staged searches, the other centres and
+// the edges as before; reductions shortest first.
+std::vector<Reduction> ReduceAfterXCentres(const Geometry& g, const Stickers& s, const Scheme& scheme) {
+  constexpr size_t kTrials = 3;
+  std::vector<std::pair<int, Reduction>> found;
+  for (const CentreSolution& c : SolveBigCubeCentres(g, s, scheme, kTrials)) {
+    Stickers work = s;
+    for (MoveCode m : c.moves) ApplyTurn(g, work, AxisOf(m), LayerOf(m), AmountOf(m));
+    Reduction r{c.moves, 1, {}};
+    if (!SolveAllCentres(g, work, c.target, r.moves)) continue;
+    const int centres = static_cast<int>(r.moves.size());
+    if (!FinishReduction(g, work, c.target, r.moves)) continue;
+    const int all = static_cast<int>(r.moves.size());
+    r.stages = {{"centres", std::min(centres, all)}, {"edges", all - std::min(centres, all)}};
+    found.emplace_back(BlockTurnCount(g.n, r.moves), std::move(r));
+  }
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Reduction> out;
+  for (auto& f : found) out.push_back(std::move(f.second));
+  return out;
+}
+
 }  // namespace
 
 std::vector<Reduction> Reductions(const Geometry& g, const Stickers& s, const Scheme& scheme) {
@@ -431,9 +454,18 @@ std::vector<Reduction> Reductions(const Geometry& g, const Stickers& s, const Sc
     auto phased = ReduceByPhases(g, s, scheme);
     if (!phased.empty()) return phased;
   }
+  std::vector<Reduction> out;
   Reduction r;
-  if (!ReduceByLibrary(g, s, scheme, r)) return {};
-  return {r};
+  if (ReduceByLibrary(g, s, scheme, r)) out.push_back(std::move(r));
+  // At orders 6 and 7 the staged X-centres win on some cubes, the
+  // orientation search on others: the shorter reduction goes on.
+  if (HasBigCubeCentreStages(g.n)) {
+    for (Reduction& x : ReduceAfterXCentres(g, s, scheme)) out.push_back(std::move(x));
+    std::stable_sort(out.begin(), out.end(), [&](const Reduction& a, const Reduction& b) {
+      return BlockTurnCount(g.n, a.moves) < BlockTurnCount(g.n, b.moves);
+    });
+  }
+  return out;
 }
 
 bool Reduce(const Geometry& g, const Stickers& s, const Scheme& scheme, Reduction& out) {

@@ -1,5 +1,5 @@
-// The staged centre searches of orders 6 and 7: every solution they return
-// solves every centre into a whole-cube turn of the colour scheme (the scheme
+// The staged X-centre searches of orders 6 and 7: every solution they return
+// solves every X-centre into a whole-cube turn of the colour scheme (the scheme
 // itself at order 7), leaves every wing orbit even, keeps to the block turns
 // it claims, and solutions come shortest first.
 #include <gtest/gtest.h>
@@ -13,10 +13,14 @@
 
 namespace {
 
+// The colour of each face once every X-centre (on a face's diagonals) shows one colour, or nothing.
 std::optional<nxn::Scheme> CentreColours(const nxn::Geometry& g, const nxn::Stickers& s) {
   nxn::Scheme colours{};
   std::array<bool, 6> seen{};
+  const int n = g.n, area = n * n;
   for (int c : g.centres) {
+    const int row = (c % area) / n, col = c % n;
+    if (row != col && row + col != n - 1) continue;
     const int f = g.face[c];
     if (seen[f] && colours[f] != s[c]) return std::nullopt;
     seen[f] = true;
@@ -41,13 +45,15 @@ TEST_P(BigCubeCentres, SolutionsSolveTheCentresAsTheyClaim) {
   ASSERT_TRUE(nxn::BigCubeCentreTablesReady(order));
   const nxn::Geometry& g = nxn::GeometryOf(order);
   std::mt19937 rng(60 + order);
+  int solved = 0;
   for (int cube = 0; cube < 2; ++cube) {
     const std::string faces = input::ToSolverFaces(order, nxntest::RandomNet(order, rng));
     nxn::Stickers s(faces.begin(), faces.end());
     nxn::Scheme scheme{};
     ASSERT_EQ(nxn::Validate(g, s, scheme), 0);
+    // The searches may give up on a cube (the solver then reduces the other way).
     const auto solutions = nxn::SolveBigCubeCentres(g, s, scheme, 3);
-    ASSERT_FALSE(solutions.empty()) << "cube " << cube;
+    solved += !solutions.empty();
     int previous = 0;
     for (const auto& sol : solutions) {
       nxn::Stickers t = s;
@@ -66,6 +72,7 @@ TEST_P(BigCubeCentres, SolutionsSolveTheCentresAsTheyClaim) {
       previous = sol.blockTurns;
     }
   }
+  EXPECT_GE(solved, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, BigCubeCentres, ::testing::Values(6, 7),
