@@ -624,6 +624,34 @@ A virtual cube needs no colours: solve it directly.</translation>
         <source>设置文件不是普通文件：使用默认设置，不保存</source>
         <translation>Settings file is not a regular file: defaults used, nothing saved</translation>
     </message>
+    <message>
+        <source>是否保存对 %1 的更改？</source>
+        <translation>Save changes to %1?</translation>
+    </message>
+    <message>
+        <source>意外的文件格式。</source>
+        <translation>Unexpected file format.</translation>
+    </message>
+    <message>
+        <source>恢复为已保存的魔方状态文件 %1，并放弃所做的更改？</source>
+        <translation>Revert to saved cube session %1, losing your changes?</translation>
+    </message>
+    <message>
+        <source>%1
+打开文档失败。</source>
+        <translation>%1
+Failed to open document.</translation>
+    </message>
+    <message>
+        <source>%1
+保存文档失败。</source>
+        <translation>%1
+Failed to save document.</translation>
+    </message>
+    <message>
+        <source>OpenGL 初始化错误</source>
+        <translation>OpenGL initialization error</translation>
+    </message>
 </context>
 <context>
     <name>shell::BackgroundSolve</name>
