@@ -1,6 +1,7 @@
 #include "shell/CCubeSolverForm.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QEvent>
 #include <QGroupBox>
@@ -118,6 +119,7 @@ CCubeSolverForm::~CCubeSolverForm() = default;  // the controller stops and join
 void CCubeSolverForm::FollowScrambles() {
   connect(frame_.Scrambles(), &ScrambleCommands::solveButtonsEnabled, this,
           [this](const shell::SolveButtons& b) { ApplySolveButtons({b.beginner, b.twoPhase, b.advanced}); });
+  connect(frame_.Scrambles(), &ScrambleCommands::scrambleWritten, this, &CCubeSolverForm::ShowScramble);
   solve_->Guard(frame_.View());
   solve_->Guard(frame_.MoveLogPane());
 }
@@ -207,11 +209,30 @@ void CCubeSolverForm::CreateControls() {
   box3->addLayout(bestRow);
   box3->addWidget(output_);
   auto* commands = new QGroupBox(tr("魔方命令"), step3);
-  auto* commandRow = new QHBoxLayout(commands);
+  auto* commandRow = new QHBoxLayout;
   commandBox_ = new QLineEdit(commands);
   commandBox_->setObjectName(QStringLiteral("edit%1").arg(kCommandBox));
   commandRow->addWidget(commandBox_, 1);
   commandRow->addWidget(Button(kSend));
+  connect(commandBox_, &QLineEdit::returnPressed, this, &CCubeSolverForm::Send);
+  auto* commandColumn = new QVBoxLayout(commands);
+  commandColumn->addLayout(commandRow);
+  // The last scramble, to copy onto a real cube or into a timer.
+  scrambleRow_ = new QWidget(commands);
+  auto* scrambleRow = new QHBoxLayout(scrambleRow_);
+  scrambleRow->setContentsMargins(0, 0, 0, 0);
+  scrambleRow->addWidget(new QLabel(tr("打乱"), scrambleRow_));
+  scrambleText_ = new QLineEdit(scrambleRow_);
+  scrambleText_->setObjectName("scrambleText");
+  scrambleText_->setReadOnly(true);
+  scrambleRow->addWidget(scrambleText_, 1);
+  copyScramble_ = new QPushButton(tr("复制"), scrambleRow_);
+  copyScramble_->setObjectName("copyScramble");
+  copyScramble_->setToolTip(tr("复制打乱公式（标准记号）"));
+  connect(copyScramble_, &QPushButton::clicked, this, &CCubeSolverForm::CopyScramble);
+  scrambleRow->addWidget(copyScramble_);
+  scrambleRow_->hide();
+  commandColumn->addWidget(scrambleRow_);
   box3->addWidget(commands);
   layout->addWidget(step3);
 }
@@ -223,8 +244,10 @@ QPushButton* CCubeSolverForm::Button(int id) const {
   return nullptr;
 }
 
-void CCubeSolverForm::ShowMessage(const QString& text) {
-  QMessageBox::information(this, ApplicationTitle(), text);
+void CCubeSolverForm::ShowMessage(const QString& text, const QString& detail) {
+  QMessageBox box(QMessageBox::Information, ApplicationTitle(), text, QMessageBox::Ok, this);
+  box.setInformativeText(detail);
+  box.exec();
 }
 
 // --- Colour tools ------------------------------------------------------------
@@ -523,6 +546,8 @@ void CCubeSolverForm::TakeResult() {
 }
 
 void CCubeSolverForm::DropTwoPhaseResult() {
+  scrambleRow_->hide();  // a scramble shows itself again once it has ended
+  scrambleText_->clear();
   summary_->clear();  // it described the cube that is gone
   summary_->hide();
   twoPhaseBest_->clear();
@@ -551,13 +576,19 @@ void CCubeSolverForm::OnStopRequested() {
 void CCubeSolverForm::Send() {
   if (Solving()) return;
   const std::string text = commandBox_->text().toStdString();
-  const auto cells = orchestration::ReadSendText(text, frame_.View()->Cube().Order());
-  if (!cells) {
-    ShowMessage(CoreText("orchestration", orchestration::kMsgBadCommand));
+  const auto reading = orchestration::ReadSendLine(text, frame_.View()->Cube().Order());
+  using Status = orchestration::SendReading::Status;
+  if (reading.status == Status::kRefused) {
+    ShowMessage(CoreText("orchestration", orchestration::kMsgBadCommand),
+                tr("无法识别：%1").arg(QString::fromStdString(reading.badToken)));
+    return;
+  }
+  if (reading.status == Status::kTooLong) {
+    ShowMessage(tr("序列超出了操作记录的容量（%1 步），无法载入。").arg(movelog::kMaxMoves));
     return;
   }
   frame_.LogForm()->StopDemonstration();
-  LoadMoves(*cells);
+  LoadMoves(reading.cells);
 }
 
 void CCubeSolverForm::FastScramble() {
@@ -566,5 +597,14 @@ void CCubeSolverForm::FastScramble() {
   frame_.View()->update();
   frame_.UpdateCommandUi();
 }
+
+void CCubeSolverForm::ShowScramble(const QString& standardText) {
+  scrambleText_->setText(standardText);
+  scrambleText_->setCursorPosition(0);
+  scrambleText_->setToolTip(standardText);
+  scrambleRow_->show();
+}
+
+void CCubeSolverForm::CopyScramble() { QGuiApplication::clipboard()->setText(scrambleText_->text()); }
 
 }  // namespace shell

@@ -61,6 +61,9 @@ class CCubeSolverForm : public QWidget {
   CColorStatic* Swatch() const { return swatch_; }
   QPushButton* Button(int id) const;
   QLineEdit* CommandBox() const { return commandBox_; }
+  // The last scramble in standard notation, with "复制"; hidden until a scramble.
+  QLineEdit* ScrambleText() const { return scrambleText_; }
+  QPushButton* CopyScrambleButton() const { return copyScramble_; }
   QPlainTextEdit* Output() const { return output_; }
   // The line under the buttons that says what the last solve did.
   QLabel* Summary() const { return summary_; }
@@ -94,6 +97,8 @@ class CCubeSolverForm : public QWidget {
   void TakeResult();
   void Send();
   void FastScramble();
+  void ShowScramble(const QString& standardText);
+  void CopyScramble();
 
   // New-cube commands: the net follows the order, the solve buttons are enabled by it.
   void OnNewGame(int order);
@@ -113,7 +118,7 @@ class CCubeSolverForm : public QWidget {
   bool LoadMoves(const std::vector<std::string>& cells);
   void FinishLoad();
   void TurnLog(const orchestration::Turns& turns);
-  void ShowMessage(const QString& text);
+  void ShowMessage(const QString& text, const QString& detail = QString());
   void ShowSummary(const orchestration::SolveSummary& summary);
   void PollTwoPhase();
   void ShowTwoPhaseState(const twophase::TwoPhaseController::State& state);
@@ -132,6 +137,9 @@ class CCubeSolverForm : public QWidget {
   QElapsedTimer twoPhaseClock_;
   int shownBestLength_ = -1;
   QLineEdit* commandBox_ = nullptr;
+  QWidget* scrambleRow_ = nullptr;
+  QLineEdit* scrambleText_ = nullptr;
+  QPushButton* copyScramble_ = nullptr;
   std::array<QPushButton*, 8> buttons_{};  // apply, custom, beginner, advanced, two-phase, take, send, scramble
 
   std::array<std::uint32_t, 6> toolColours_{};

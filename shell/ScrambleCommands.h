@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "shell/ViewScramble.h"
+
 namespace view {
 class CRubikView;
 }
@@ -55,6 +57,9 @@ class ScrambleCommands : public QObject {
   void solveButtonsEnabled(shell::SolveButtons buttons);
   // The cube was scrambled (a slow scramble: it has begun).
   void scrambled();
+  // A scramble has ended: its turns in standard notation, for the user to copy
+  // (a slow scramble ended by Esc: the turns it made).
+  void scrambleWritten(const QString& standardText);
 
  private:
   view::CRubikView& view_;
@@ -62,6 +67,7 @@ class ScrambleCommands : public QObject {
   int slowDepth_ = 0;  // a slow scramble lets other commands run, even another one
   bool escaped_ = false;
 
+  void WriteOut(int order, const ScrambleResult& result);
   void FinishRandomState(int order, const std::vector<std::string>& moves);
   std::thread randomStateWorker_;
   bool randomStateRunning_ = false;

@@ -749,6 +749,26 @@ Failed to save document.</translation>
         <source>最短 %1 步，第 %2 秒找到</source>
         <translation>Best %1 moves, found after %2 s</translation>
     </message>
+    <message>
+        <source>打乱</source>
+        <translation>Scramble</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>复制打乱公式（标准记号）</source>
+        <translation>Copy the scramble (standard notation)</translation>
+    </message>
+    <message>
+        <source>无法识别：%1</source>
+        <translation>Cannot read: %1</translation>
+    </message>
+    <message>
+        <source>序列超出了操作记录的容量（%1 步），无法载入。</source>
+        <translation>The sequence does not fit the move log (%1 moves) and was not loaded.</translation>
+    </message>
 </context>
 <context>
     <name>shell::CDlgHelp</name>

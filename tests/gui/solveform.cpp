@@ -41,11 +41,13 @@ const char* const kScramble[] = {"R", "U'", "F2", "L", "D", "B'", "R2", "U", "F'
 // Closes the next message box and keeps its text.
 struct MessageCatcher {
   QString text;
+  QString detail;  // the box's informative text
   int boxes = 0;
   void Arm() {
     QTimer::singleShot(50, [this] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         text = box->text();
+        detail = box->informativeText();
         ++boxes;
         box->accept();
       } else {
@@ -377,7 +379,27 @@ class SolveFormTest : public QObject {
     catcher.Arm();
     Form()->Button(CCubeSolverForm::kSend)->click();
     QCOMPARE(catcher.text, QString::fromUtf8(orchestration::kMsgBadCommand));
+    QCOMPARE(catcher.detail, QString("无法识别：K"));
     QVERIFY(LogCells() == cells);
+    // Return sends as "发送" does; a repetition is written out.
+    Form()->CommandBox()->setText("(R U)3 F 3Q");
+    catcher.Arm();
+    QTest::keyClick(Form()->CommandBox(), Qt::Key_Return);
+    QCOMPARE(catcher.boxes, 2);
+    QCOMPARE(catcher.detail, QString("无法识别：3Q"));
+    QVERIFY(LogCells() == cells);
+    Form()->CommandBox()->setText("(R U)3 F");
+    QTest::keyClick(Form()->CommandBox(), Qt::Key_Return);
+    const std::vector<std::string> repeated{"??", "R", "U", "R", "U", "R", "U", "F", "@@", ""};
+    auto sent = LogCells();
+    QVERIFY(std::vector<std::string>(sent.begin(), sent.begin() + 10) == repeated);
+    // A line longer than the log holds is refused before anything is stored.
+    Form()->CommandBox()->setText("((((((R)9)9)9)9)9)9");
+    catcher.Arm();
+    Form()->Send();
+    QCOMPARE(catcher.boxes, 3);
+    QVERIFY(catcher.text.contains("1022"));
+    QVERIFY(LogCells() == sent);
 
     Form()->CommandBox()->setText("R U' (F2.x) L");
     const std::vector<std::string> expected{"??", "R", "U'", "F2", "x", "L", "@@", ""};
