@@ -32,6 +32,7 @@ find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 set(translated_core_sources
   ${CMAKE_SOURCE_DIR}/appinfo/BuildDate.h
   ${CMAKE_SOURCE_DIR}/model/MoveLog.cpp
+  ${CMAKE_SOURCE_DIR}/input/PaintCheck.h
   ${CMAKE_SOURCE_DIR}/solvers/orchestration/SolveMessages.h
   ${CMAKE_SOURCE_DIR}/solvers/orchestration/SolveRoutes.h
   ${CMAKE_SOURCE_DIR}/solvers/orchestration/SolveSummary.h

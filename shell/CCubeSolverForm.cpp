@@ -1,7 +1,6 @@
 #include "shell/CCubeSolverForm.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QColorDialog>
 #include <QEvent>
 #include <QGroupBox>
@@ -16,8 +15,10 @@
 #include <QRandomGenerator>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 #include "input/Conversions.h"
+#include "input/PaintCheck.h"
 #include "model/MoveLog.h"
 #include "shell/BackgroundSolve.h"
 #include "settings/Settings.h"
@@ -47,6 +48,7 @@ using orchestration::SolveOutcome;
 constexpr const char* kToolCaptions[6] = {"U", "F", "R", "B", "L", "D"};
 constexpr int kNumberedTheme = 1;
 constexpr int kPollMs = 100;
+constexpr const char* kListSeparator = QT_TR_NOOP("；");
 
 struct ButtonEntry {
   int id;
@@ -74,6 +76,45 @@ QString CaptionText(const char* caption) {
 std::vector<std::string> MovesOf(const orchestration::Cells& cells) {
   if (cells.size() < 2) return {};
   return {cells.begin() + 1, cells.end() - 1};
+}
+
+// The line under the net for a painting that cannot be a real cube; empty when nothing is wrong.
+QString PaintProblemText(const input::PaintProblem& p) {
+  using Kind = input::PaintProblem::Kind;
+  static constexpr char kToolLetters[] = "UFRBLD";
+  if (p.kind == Kind::kColourCounts) {
+    QStringList wrong;
+    for (int k = 0; k < 6; ++k)
+      if (p.counts[k] != p.needed)
+        wrong << CoreText("input", p.counts[k] > p.needed ? input::kPaintColourOver : input::kPaintColourUnder)
+                     .arg(QChar::fromLatin1(kToolLetters[k]))
+                     .arg(std::abs(p.counts[k] - p.needed));
+    return wrong.join(ShellText(kListSeparator));
+  }
+  struct Entry {
+    Kind kind;
+    const char* text;
+  };
+  static constexpr Entry kTexts[] = {
+      {Kind::kSameCentres, input::kPaintSameCentres},       {Kind::kImpossibleEdge, input::kPaintImpossibleEdge},
+      {Kind::kImpossibleCorner, input::kPaintImpossibleCorner}, {Kind::kMirroredCorner, input::kPaintMirroredCorner},
+      {Kind::kSameEdges, input::kPaintSameEdges},           {Kind::kSameCorners, input::kPaintSameCorners},
+      {Kind::kFlippedEdge, input::kPaintFlippedEdge},       {Kind::kSwappedPieces, input::kPaintSwapped},
+  };
+  if (p.kind == Kind::kTwistedCorner)
+    return CoreText("input", p.twist == 2 ? input::kPaintTwistClockwise : input::kPaintTwistAnticlockwise);
+  for (const Entry& e : kTexts) {
+    if (e.kind != p.kind) continue;
+    QString text = CoreText("input", e.text);
+    for (const std::string& piece : p.pieces) text = text.arg(QString::fromStdString(piece));
+    return text;
+  }
+  return {};
+}
+
+// Black or white, whichever reads on the colour.
+QColor TextColourOn(const QColor& background) {
+  return background.lightnessF() > 0.55 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 bool RotationOfToken(const std::string& token, movelog::WholeRotation& rotation) {
@@ -119,7 +160,6 @@ CCubeSolverForm::~CCubeSolverForm() = default;  // the controller stops and join
 void CCubeSolverForm::FollowScrambles() {
   connect(frame_.Scrambles(), &ScrambleCommands::solveButtonsEnabled, this,
           [this](const shell::SolveButtons& b) { ApplySolveButtons({b.beginner, b.twoPhase, b.advanced}); });
-  connect(frame_.Scrambles(), &ScrambleCommands::scrambleWritten, this, &CCubeSolverForm::ShowScramble);
   solve_->Guard(frame_.View());
   solve_->Guard(frame_.MoveLogPane());
 }
@@ -152,8 +192,26 @@ void CCubeSolverForm::CreateControls() {
   auto* step2 = new QGroupBox(tr("第二步：使用涂色工具对魔方平面图涂色"), this);
   auto* box2 = new QVBoxLayout(step2);
   net_ = new CCubeWnd(step2);
-  net_->setMinimumSize(200, 120);  // gives height to the solve summary below
+  net_->setMinimumSize(200, 100);  // gives height to the lines under it and the solve summary below
   box2->addWidget(net_, 1);
+  colourCounts_ = new QLabel(step2);
+  colourCounts_->setObjectName("colourCounts");
+  colourCounts_->setTextFormat(Qt::RichText);
+  box2->addWidget(colourCounts_);
+  paintProblem_ = new QLabel(step2);
+  paintProblem_->setObjectName("paintProblem");
+  paintProblem_->setWordWrap(true);
+  {
+    QPalette p = paintProblem_->palette();
+    p.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
+    paintProblem_->setPalette(p);
+  }
+  paintProblem_->hide();
+  box2->addWidget(paintProblem_);
+  connect(net_, &CCubeWnd::netChanged, this, [this] {
+    paintProblem_->hide();  // it spoke of the painting before this change
+    ShowColourCounts();
+  });
   layout->addWidget(step2, 1);
 
   auto* step3 = new QGroupBox(tr("第三步：应用当前涂色方案到魔方并求解"), this);
@@ -209,30 +267,12 @@ void CCubeSolverForm::CreateControls() {
   box3->addLayout(bestRow);
   box3->addWidget(output_);
   auto* commands = new QGroupBox(tr("魔方命令"), step3);
-  auto* commandRow = new QHBoxLayout;
+  auto* commandRow = new QHBoxLayout(commands);
   commandBox_ = new QLineEdit(commands);
   commandBox_->setObjectName(QStringLiteral("edit%1").arg(kCommandBox));
   commandRow->addWidget(commandBox_, 1);
   commandRow->addWidget(Button(kSend));
   connect(commandBox_, &QLineEdit::returnPressed, this, &CCubeSolverForm::Send);
-  auto* commandColumn = new QVBoxLayout(commands);
-  commandColumn->addLayout(commandRow);
-  // The last scramble, to copy onto a real cube or into a timer.
-  scrambleRow_ = new QWidget(commands);
-  auto* scrambleRow = new QHBoxLayout(scrambleRow_);
-  scrambleRow->setContentsMargins(0, 0, 0, 0);
-  scrambleRow->addWidget(new QLabel(tr("打乱"), scrambleRow_));
-  scrambleText_ = new QLineEdit(scrambleRow_);
-  scrambleText_->setObjectName("scrambleText");
-  scrambleText_->setReadOnly(true);
-  scrambleRow->addWidget(scrambleText_, 1);
-  copyScramble_ = new QPushButton(tr("复制"), scrambleRow_);
-  copyScramble_->setObjectName("copyScramble");
-  copyScramble_->setToolTip(tr("复制打乱公式（标准记号）"));
-  connect(copyScramble_, &QPushButton::clicked, this, &CCubeSolverForm::CopyScramble);
-  scrambleRow->addWidget(copyScramble_);
-  scrambleRow_->hide();
-  commandColumn->addWidget(scrambleRow_);
   box3->addWidget(commands);
   layout->addWidget(step3);
 }
@@ -256,6 +296,24 @@ void CCubeSolverForm::SetToolColour(int k, std::uint32_t colour) {
   toolColours_[k] = colour;
   tools_[k]->SetColors(palette().color(QPalette::ButtonText), ColourOfValue(colour));
   net_->SetPaletteEntry(k + 1, colour);
+  ShowColourCounts();
+}
+
+// "U 9/9  F 10/9 …": each tool's letter on its colour, the counts that are
+// off in bold red.
+void CCubeSolverForm::ShowColourCounts() {
+  static constexpr char kLetters[] = "UFRBLD";
+  const int n = net_->Order();
+  const std::array<int, 6> counts = input::ColourCounts(net_->ReadNet());
+  QStringList parts;
+  for (int k = 0; k < 6; ++k) {
+    const QColor colour = ColourOfValue(toolColours_[k]);
+    const QString count = QStringLiteral("%1/%2").arg(counts[k]).arg(n * n);
+    parts << QStringLiteral("<span style=\"background-color:%1; color:%2\">&nbsp;%3&nbsp;</span>&nbsp;%4")
+                 .arg(colour.name(), TextColourOn(colour).name(), QChar::fromLatin1(kLetters[k]),
+                      counts[k] == n * n ? count : QStringLiteral("<b style=\"color:#b00000\">%1</b>").arg(count));
+  }
+  colourCounts_->setText(parts.join(QStringLiteral("&nbsp;&nbsp;")));
 }
 
 void CCubeSolverForm::SelectTool(int k) {
@@ -322,6 +380,11 @@ void CCubeSolverForm::ApplyNet() {
   cube.ImportColours(text);
   if (input::IsUniform(text)) cube.ImportStickerTurns(std::string(text.size(), '0'));
   view.repaint();
+  frame_.LogForm()->HideScramble();  // the last scramble no longer describes the cube
+  // Loaded all the same; the line says what no real cube could show.
+  const QString problem = PaintProblemText(input::DiagnosePainting(net_->Order(), text));
+  paintProblem_->setText(problem);
+  paintProblem_->setVisible(!problem.isEmpty());
   SaveFaceColours(toolColours_);
   if (hasToolCursor_) {
     hasToolCursor_ = false;
@@ -546,8 +609,9 @@ void CCubeSolverForm::TakeResult() {
 }
 
 void CCubeSolverForm::DropTwoPhaseResult() {
-  scrambleRow_->hide();  // a scramble shows itself again once it has ended
-  scrambleText_->clear();
+  // The scramble under the log described the cube that is gone (a scramble
+  // shows its own once it has ended).
+  frame_.LogForm()->HideScramble();
   summary_->clear();  // it described the cube that is gone
   summary_->hide();
   twoPhaseBest_->clear();
@@ -597,14 +661,5 @@ void CCubeSolverForm::FastScramble() {
   frame_.View()->update();
   frame_.UpdateCommandUi();
 }
-
-void CCubeSolverForm::ShowScramble(const QString& standardText) {
-  scrambleText_->setText(standardText);
-  scrambleText_->setCursorPosition(0);
-  scrambleText_->setToolTip(standardText);
-  scrambleRow_->show();
-}
-
-void CCubeSolverForm::CopyScramble() { QGuiApplication::clipboard()->setText(scrambleText_->text()); }
 
 }  // namespace shell

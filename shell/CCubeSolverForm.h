@@ -57,13 +57,15 @@ class CCubeSolverForm : public QWidget {
   void FollowScrambles();
 
   CCubeWnd* Net() const { return net_; }
+  // Under the net: each colour's cells against the number it needs, and after
+  // "应用" the line that names what makes the painting impossible (hidden when nothing does).
+  QLabel* ColourCounts() const { return colourCounts_; }
+  QLabel* PaintProblem() const { return paintProblem_; }
   CColorButton* Tool(int k) const { return tools_[k]; }
   CColorStatic* Swatch() const { return swatch_; }
   QPushButton* Button(int id) const;
   QLineEdit* CommandBox() const { return commandBox_; }
-  // The last scramble in standard notation, with "复制"; hidden until a scramble.
-  QLineEdit* ScrambleText() const { return scrambleText_; }
-  QPushButton* CopyScrambleButton() const { return copyScramble_; }
+
   QPlainTextEdit* Output() const { return output_; }
   // The line under the buttons that says what the last solve did.
   QLabel* Summary() const { return summary_; }
@@ -97,8 +99,6 @@ class CCubeSolverForm : public QWidget {
   void TakeResult();
   void Send();
   void FastScramble();
-  void ShowScramble(const QString& standardText);
-  void CopyScramble();
 
   // New-cube commands: the net follows the order, the solve buttons are enabled by it.
   void OnNewGame(int order);
@@ -110,6 +110,7 @@ class CCubeSolverForm : public QWidget {
  private:
   void CreateControls();
   void SetToolColour(int k, std::uint32_t colour);
+  void ShowColourCounts();
   void BuildToolCursor();
   void ApplySolveButtons(const orchestration::SolveButtons& buttons);
   void StartSolve(orchestration::SolveCommand command);
@@ -130,6 +131,8 @@ class CCubeSolverForm : public QWidget {
   std::array<CColorButton*, 6> tools_{};
   CColorStatic* swatch_ = nullptr;
   CCubeWnd* net_ = nullptr;
+  QLabel* colourCounts_ = nullptr;
+  QLabel* paintProblem_ = nullptr;
   QPlainTextEdit* output_ = nullptr;
   QLabel* summary_ = nullptr;
   QLabel* twoPhaseBest_ = nullptr;
@@ -137,9 +140,7 @@ class CCubeSolverForm : public QWidget {
   QElapsedTimer twoPhaseClock_;
   int shownBestLength_ = -1;
   QLineEdit* commandBox_ = nullptr;
-  QWidget* scrambleRow_ = nullptr;
-  QLineEdit* scrambleText_ = nullptr;
-  QPushButton* copyScramble_ = nullptr;
+
   std::array<QPushButton*, 8> buttons_{};  // apply, custom, beginner, advanced, two-phase, take, send, scramble
 
   std::array<std::uint32_t, 6> toolColours_{};

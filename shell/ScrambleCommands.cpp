@@ -87,7 +87,7 @@ void ScrambleCommands::FinishRandomState(int order, const std::vector<std::strin
   view_.update();
   logForm_.ClearLog();
   emit scrambled();
-  emit scrambleWritten(QString::fromStdString(model::ToStandardText(order, moves)));
+  logForm_.ShowScramble(QString::fromStdString(model::ToStandardText(order, moves)));
 }
 
 void ScrambleCommands::SolverFastScramble() {
@@ -99,7 +99,7 @@ void ScrambleCommands::SolverFastScramble() {
 }
 
 void ScrambleCommands::WriteOut(int order, const ScrambleResult& result) {
-  emit scrambleWritten(QString::fromStdString(model::ScrambleStandardText(order, result.turns)));
+  logForm_.ShowScramble(QString::fromStdString(model::ScrambleStandardText(order, result.turns)));
 }
 
 }  // namespace shell

@@ -57,9 +57,6 @@ class ScrambleCommands : public QObject {
   void solveButtonsEnabled(shell::SolveButtons buttons);
   // The cube was scrambled (a slow scramble: it has begun).
   void scrambled();
-  // A scramble has ended: its turns in standard notation, for the user to copy
-  // (a slow scramble ended by Esc: the turns it made).
-  void scrambleWritten(const QString& standardText);
 
  private:
   view::CRubikView& view_;
@@ -67,6 +64,8 @@ class ScrambleCommands : public QObject {
   int slowDepth_ = 0;  // a slow scramble lets other commands run, even another one
   bool escaped_ = false;
 
+  // Shows the scramble under the log for the user to copy (a slow scramble
+  // ended by Esc: the turns it made).
   void WriteOut(int order, const ScrambleResult& result);
   void FinishRandomState(int order, const std::vector<std::string>& moves);
   std::thread randomStateWorker_;

@@ -379,6 +379,57 @@
     </message>
 </context>
 <context>
+    <name>input</name>
+    <message>
+        <source>%1 面和 %2 面的中心块颜色相同</source>
+        <translation>The %1 and %2 centres have the same colour</translation>
+    </message>
+    <message>
+        <source>%1 棱块的两种颜色不可能在同一个棱块上</source>
+        <translation>No edge has the two colours of the %1 edge</translation>
+    </message>
+    <message>
+        <source>%1 角块的三种颜色不可能在同一个角块上</source>
+        <translation>No corner has the three colours of the %1 corner</translation>
+    </message>
+    <message>
+        <source>%1 角块是镜像的：有两片颜色对调了</source>
+        <translation>The %1 corner is mirrored: two of its colours are swapped</translation>
+    </message>
+    <message>
+        <source>%1 棱块和 %2 棱块涂成了同一个块</source>
+        <translation>The %1 and %2 edges are painted as the same piece</translation>
+    </message>
+    <message>
+        <source>%1 角块和 %2 角块涂成了同一个块</source>
+        <translation>The %1 and %2 corners are painted as the same piece</translation>
+    </message>
+    <message>
+        <source>有一个角块被顺时针拧转了</source>
+        <translation>One corner is twisted clockwise</translation>
+    </message>
+    <message>
+        <source>有一个角块被逆时针拧转了</source>
+        <translation>One corner is twisted anticlockwise</translation>
+    </message>
+    <message>
+        <source>有一个棱块被翻转了</source>
+        <translation>One edge is flipped</translation>
+    </message>
+    <message>
+        <source>排列奇偶性不对：有两个块被对调了</source>
+        <translation>Permutation parity is odd: two pieces are swapped</translation>
+    </message>
+    <message>
+        <source>%1 色多涂了 %2 格</source>
+        <translation>%1: %2 cells too many</translation>
+    </message>
+    <message>
+        <source>%1 色少涂了 %2 格</source>
+        <translation>%1: %2 cells too few</translation>
+    </message>
+</context>
+<context>
     <name>movelog</name>
     <message>
         <source>暂停正方向自动演示</source>
@@ -652,6 +703,10 @@ Failed to save document.</translation>
         <source>OpenGL 初始化错误</source>
         <translation>OpenGL initialization error</translation>
     </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>shell::BackgroundSolve</name>
@@ -748,18 +803,6 @@ Failed to save document.</translation>
     <message>
         <source>最短 %1 步，第 %2 秒找到</source>
         <translation>Best %1 moves, found after %2 s</translation>
-    </message>
-    <message>
-        <source>打乱</source>
-        <translation>Scramble</translation>
-    </message>
-    <message>
-        <source>复制</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>复制打乱公式（标准记号）</source>
-        <translation>Copy the scramble (standard notation)</translation>
     </message>
     <message>
         <source>无法识别：%1</source>
@@ -1004,6 +1047,21 @@ Failed to save document.</translation>
     <message>
         <source>R U F L D B 键转动外层，按住 Shift 反向，与大写锁定无关</source>
         <translation>The keys R U F L D B turn the outer face, with Shift the other way, whatever the Caps Lock state</translation>
+    </message>
+</context>
+<context>
+    <name>shell::ScrambleLine</name>
+    <message>
+        <source>打乱</source>
+        <translation>Scramble</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>复制打乱公式（标准记号）</source>
+        <translation>Copy the scramble (standard notation)</translation>
     </message>
 </context>
 <context>

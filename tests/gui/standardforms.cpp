@@ -16,6 +16,7 @@
 #include "shell/CommandIds.h"
 #include "shell/CommandTable.h"
 #include "shell/ScrambleCommands.h"
+#include "shell/ScrambleLine.h"
 #include "model/StandardNotation.h"
 #include "settings/Settings.h"
 #include "view/CRubikView.h"
@@ -112,14 +113,15 @@ class StandardFormsTest : public QObject {
     settings::gSettings.keepCenter = 0;
     NewGame(order);
     shell::CCubeSolverForm* form = frame_->SolverForm();
-    QVERIFY(!form->ScrambleText()->isVisible());
+    shell::ScrambleLine* line = LogForm()->Scramble();
+    QVERIFY(!line->isVisible());
     if (kind == "fast") frame_->RunCommand(cmd::kFastScramble);
     if (kind == "slow") frame_->RunCommand(cmd::kSlowScramble);
     if (kind == "form") form->FastScramble();
     if (kind == "random") RandomStateScramble();
     settings::gSettings = saved;
-    QVERIFY(form->ScrambleText()->isVisible());
-    const QString text = form->ScrambleText()->text();
+    QVERIFY(line->isVisible());
+    const QString text = line->Text()->text();
     std::string bad;
     const auto blocks = model::ReadStandardText(order, text.toStdString(), &bad);
     QVERIFY2(blocks && !blocks->empty(), bad.c_str());
@@ -127,10 +129,10 @@ class StandardFormsTest : public QObject {
     for (const model::LayerBlock& b : *blocks) model::ApplyBlock(replayed, b, 0, 0, 0);
     QCOMPARE(replayed.ExportColours(), Cube().ExportColours());
     QGuiApplication::clipboard()->clear();
-    form->CopyScrambleButton()->click();
+    line->CopyButton()->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
     NewGame(order);
-    QVERIFY(!form->ScrambleText()->isVisible());
+    QVERIFY(!line->isVisible());
   }
 
   void copiesTheLogFromTheCursorInStandardNotation() {
@@ -163,6 +165,12 @@ class StandardFormsTest : public QObject {
     NewGame(5);
     frame_->RunCommand(cmd::kFastScramble);
     QVERIFY(frame_->grab().save(dir + "/scramble.png"));
+    // With a solve's summary as well, at the window's first size.
+    NewGame(3);
+    frame_->RunCommand(cmd::kFastScramble);
+    frame_->SolverForm()->Beginner();
+    QTRY_VERIFY_WITH_TIMEOUT(!frame_->SolverForm()->Solving(), 60000);
+    QVERIFY(frame_->grab().save(dir + "/scramble-summary.png"));
   }
 
   void commandBoxTakesStandardNotation() {
