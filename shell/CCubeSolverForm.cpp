@@ -287,6 +287,9 @@ QPushButton* CCubeSolverForm::Button(int id) const {
 void CCubeSolverForm::ShowMessage(const QString& text, const QString& detail) {
   QMessageBox box(QMessageBox::Information, ApplicationTitle(), text, QMessageBox::Ok, this);
   box.setInformativeText(detail);
+  // The detail may quote what the user typed, "<b>" included: shown as typed.
+  if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+    label->setTextFormat(Qt::PlainText);
   box.exec();
 }
 

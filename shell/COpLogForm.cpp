@@ -117,6 +117,10 @@ void COpLogForm::LayOut() {
 }
 
 void COpLogForm::ShowScramble(const QString& standardText) {
+  if (standardText.isEmpty()) {  // no turns (a count of 0), nothing to copy
+    HideScramble();
+    return;
+  }
   scramble_->SetText(standardText);
   scramble_->show();
   LayOut();

@@ -42,12 +42,15 @@ const char* const kScramble[] = {"R", "U'", "F2", "L", "D", "B'", "R2", "U", "F'
 struct MessageCatcher {
   QString text;
   QString detail;  // the box's informative text
+  bool plainDetail = false;  // and shown as typed, never as markup
   int boxes = 0;
   void Arm() {
     QTimer::singleShot(50, [this] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         text = box->text();
         detail = box->informativeText();
+        for (QLabel* label : box->findChildren<QLabel*>())
+          if (label->text() == detail && !detail.isEmpty()) plainDetail = label->textFormat() == Qt::PlainText;
         ++boxes;
         box->accept();
       } else {
@@ -432,6 +435,11 @@ class SolveFormTest : public QObject {
     QTest::keyClick(Form()->CommandBox(), Qt::Key_Return);
     QCOMPARE(catcher.boxes, 2);
     QCOMPARE(catcher.detail, QString("无法识别：3Q"));
+    Form()->CommandBox()->setText("R <b>K</b>");
+    catcher.Arm();
+    Form()->Send();
+    QCOMPARE(catcher.detail, QString("无法识别：<b>K</b>"));
+    QVERIFY(catcher.plainDetail);
     QVERIFY(LogCells() == cells);
     Form()->CommandBox()->setText("(R U)3 F");
     QTest::keyClick(Form()->CommandBox(), Qt::Key_Return);
@@ -442,7 +450,7 @@ class SolveFormTest : public QObject {
     Form()->CommandBox()->setText("((((((R)9)9)9)9)9)9");
     catcher.Arm();
     Form()->Send();
-    QCOMPARE(catcher.boxes, 3);
+    QCOMPARE(catcher.boxes, 4);
     QVERIFY(catcher.text.contains("1022"));
     QVERIFY(LogCells() == sent);
 

@@ -133,6 +133,11 @@ class StandardFormsTest : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
     NewGame(order);
     QVERIFY(!line->isVisible());
+    // A scramble of no turns has nothing to copy.
+    settings::gSettings.rotationCount = 0;
+    frame_->RunCommand(cmd::kFastScramble);
+    settings::gSettings = saved;
+    QVERIFY(!line->isVisible());
   }
 
   void copiesTheLogFromTheCursorInStandardNotation() {
