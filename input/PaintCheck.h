@@ -1,8 +1,8 @@
 #pragma once
 // What is wrong with a painted net, said so that the user can find it on the
 // physical cube: a colour painted too often or too rarely, and on the 3×3×3
-// also a piece no cube has, a mirrored corner, a piece painted twice, a
-// twisted corner, a flipped edge or two pieces swapped. "应用" loads the net
+// (the 2×2×2: its corners) also a piece no cube has, a mirrored corner, a
+// piece painted twice, a twisted corner, a flipped edge or two pieces swapped. "应用" loads the net
 // whatever this says; the solvers keep their own refusals.
 #include <array>
 #include <string>
@@ -38,8 +38,9 @@ struct PaintProblem {
 };
 
 // The first problem found, in the order of the kinds above (a colour count
-// first: every later check presumes the counts are right). Orders 2 and 4:
-// the colour counts only.
+// first: every later check presumes the counts are right). The 2×2×2: its
+// corners too (no parity: every arrangement of its corners can be reached).
+// The 4×4×4: the colour counts only.
 PaintProblem DiagnosePainting(int order, std::string_view text);
 
 // The line under the net for each kind (Qt-style %1 %2 for the parts the

@@ -76,21 +76,51 @@ TEST(PaintCheck, CountsEveryColour) {
   EXPECT_EQ(p.counts, (std::array<int, 6>{7, 11, 9, 9, 10, 8}));
 }
 
-// Other orders: the colour counts, and nothing more is claimed.
-TEST(PaintCheck, OtherOrdersTellTheColourCounts) {
+// The 2×2×2 has no centres: its corners are judged by the colouring most of them agree on.
+TEST(PaintCheck, JudgesTheCornersOfA2x2x2) {
   const std::string solved2 = "000011112222333344445555";
-  EXPECT_EQ(input::DiagnosePainting(2, solved2).kind, Kind::kNone);
-  EXPECT_EQ(input::DiagnosePainting(2, With(solved2, {{3, '5'}})).kind, Kind::kColourCounts);
-  EXPECT_EQ(input::DiagnosePainting(2, With(solved2, {{3, '5'}})).needed, 4);
-  EXPECT_EQ(input::DiagnosePainting(2, With(solved2, {{3, '1'}, {4, '0'}})).kind, Kind::kNone);
+  model::WCube cube(model::WCube::Scratch{}, 2);
+  for (const char* t : {"R", "U'", "F2", "L", "D", "B'", "R2", "U", "F'", "x", "y"}) model::ApplyCommand(cube, t, 0, 0, 0);
+  const std::string s = cube.ExportColours();
+  // UFR's stickers: U row 1 column 1, F row 0 column 1, R row 0 column 0.
+  constexpr int u = 3, f = 5, r = 8;
+  struct Row {
+    const char* what;
+    std::string text;
+    Kind kind;
+    std::vector<std::string> pieces;
+    int twist;
+  };
+  const Row rows[] = {
+      {"solved", solved2, Kind::kNone, {}, 0},
+      {"scrambled and turned whole", s, Kind::kNone, {}, 0},
+      {"one cell repainted", With(solved2, {{3, '5'}}), Kind::kColourCounts, {}, 0},
+      {"corner twisted clockwise", With(solved2, {{r, '0'}, {f, '2'}, {u, '1'}}), Kind::kTwistedCorner, {}, 2},
+      {"scrambled, corner twisted", With(s, {{u, s[r]}, {f, s[u]}, {r, s[f]}}), Kind::kTwistedCorner, {}, 1},
+      {"scrambled, corner mirrored", With(s, {{u, s[f]}, {f, s[u]}}), Kind::kMirroredCorner, {"UFR"}, 0},
+      {"two corners crossed", With(solved2, {{3, '1'}, {4, '0'}}), Kind::kImpossibleCorner, {"UFR"}, 0},
+      {"two corners swapped", With(solved2, {{f, '2'}, {r, '3'}, {9, '1'}, {12, '2'}}), Kind::kNone, {}, 0},
+  };
+  for (const auto& row : rows) {
+    const input::PaintProblem p = input::DiagnosePainting(2, row.text);
+    EXPECT_EQ(p.kind, row.kind) << row.what;
+    EXPECT_EQ(p.pieces, row.pieces) << row.what;
+    EXPECT_EQ(p.twist, row.twist) << row.what;
+    EXPECT_EQ(p.needed, 4) << row.what;
+  }
+}
+
+// The 4×4×4: the colour counts, and nothing more is claimed.
+TEST(PaintCheck, FourByFourTellsTheColourCounts) {
   model::WCube four(model::WCube::Scratch{}, 4);
   const std::string solved4 = four.ExportColours();
   EXPECT_EQ(input::DiagnosePainting(4, solved4).kind, Kind::kNone);
   const auto p = input::DiagnosePainting(4, With(solved4, {{0, '2'}}));
   EXPECT_EQ(p.kind, Kind::kColourCounts);
   EXPECT_EQ(p.counts, (std::array<int, 6>{15, 16, 17, 16, 16, 16}));
+  EXPECT_EQ(input::DiagnosePainting(4, With(solved4, {{0, '1'}, {16, '0'}})).kind, Kind::kNone);
   // A text of the wrong length is no painting of the order: nothing to say.
-  EXPECT_EQ(input::DiagnosePainting(3, solved2).kind, Kind::kNone);
+  EXPECT_EQ(input::DiagnosePainting(3, solved4).kind, Kind::kNone);
 }
 
 }  // namespace
