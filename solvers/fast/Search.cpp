@@ -119,8 +119,9 @@ class Solver::Worker {
       return;
     }
     if (togo == 2) {
-      // The children are all tried by their last move as above; only those
-      // already in the phase-2 group are left out (see the rule above).
+      // Two moves to go: the children need no look-up, their last move is
+      // found from the coordinates as above. Children already in the phase-2
+      // group are left out (see the rule above).
       for (std::uint32_t left = turns; left; left &= left - 1) {
         const int m = std::countr_zero(left);
         const int flip1 = t_.flipMove[flip * kMoves + m], twist1 = t_.twistMove[twist * kMoves + m];
