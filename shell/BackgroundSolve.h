@@ -47,7 +47,7 @@ class BackgroundSolve : public QObject {
 
  private:
   void Poll();
-  void ShowProgress(const char* step);
+  void ShowProgress(const char* step, const orchestration::OptimalProgress& search);
   void End();
   bool IsGuarded(QObject* object) const;
 

@@ -89,6 +89,9 @@ class CCubeSolverForm : public QWidget {
   void ApplyNet();
   void Beginner();
   void Advanced();
+  // "最优解法" (orders 2 and 3). Without the large table the user is asked
+  // (its size and build time) before it is built.
+  void Optimal();
   void ApplyOutcome(const orchestration::SolveOutcome& outcome);
   void ToggleTwoPhase();
   void TakeResult();
@@ -107,7 +110,10 @@ class CCubeSolverForm : public QWidget {
   void SetToolColour(int k, std::uint32_t colour);
   void BuildToolCursor();
   void ApplySolveButtons(const orchestration::SolveButtons& buttons);
-  void StartSolve(orchestration::SolveCommand command);
+  void StartSolve(orchestration::SolveCommand command,
+                  orchestration::OptimalTables tables = orchestration::OptimalTables::kAsAvailable);
+  // The optimal solve needs its large table: ask, and build it when the user agrees.
+  void AskToBuildOptimalTables();
   void FinishSolve(const orchestration::SolveResult& result);
   // Loads moves between the markers; false (after telling the user) when they do not fit.
   bool LoadMoves(const std::vector<std::string>& cells);
@@ -143,6 +149,7 @@ class CCubeSolverForm : public QWidget {
   orchestration::EvenOrderCounter evenCounter_;
   BackgroundSolve* solve_ = nullptr;
   std::string solveFacelets_;  // the cube a running solve works on
+  orchestration::SolveCommand solveCommand_ = orchestration::SolveCommand::kBeginner;
   std::unique_ptr<twophase::TwoPhaseController> twoPhase_;
   std::unique_ptr<orchestration::FastController> fast_;
   bool fastEngineRun_ = false;  // the latest run used the fast engine ("快速")

@@ -16,7 +16,7 @@ namespace optimal {
 constexpr const char* kSortedSliceFileName = "optimal-table.bin";
 // The build's wall time on two otherwise idle cores, rounded up, for the
 // question asked before it.
-constexpr int kSortedSliceBuildMinutes = 10;
+constexpr int kSortedSliceBuildMinutes = 5;
 
 // Bytes of the file, and of memory while it is built.
 std::uint64_t SortedSliceFileBytes();

@@ -7,19 +7,21 @@
 #include <stop_token>
 #include <string>
 
+#include "solvers/orchestration/OptimalRun.h"
 #include "solvers/orchestration/OrientationTurns.h"
 #include "solvers/orchestration/SolveRoutes.h"
 #include "solvers/orchestration/SolveRunner.h"
 
 namespace orchestration {
 
-enum class SolveCommand { kBeginner, kAdvanced };
+enum class SolveCommand { kBeginner, kAdvanced, kOptimal };
 
 struct SolveInput {
   SolveCommand command = SolveCommand::kBeginner;
   std::string facelets;      // the cube's colours when the command was given
   SolveOptions options;
   EvenOrderCounter counter;  // the window's counter; the solve advances its own copy
+  OptimalRequest optimal;    // for kOptimal
 };
 
 struct SolveResult {
@@ -31,6 +33,8 @@ struct SolveResult {
 // progress receives each step's translatable name (kStep... in SolveRunner.h).
 using SolveProgress = std::function<void(const char* step)>;
 
-SolveResult Solve(const SolveInput& input, std::stop_token stop, SolveProgress progress);
+// report: the optimal solve's table build and search bounds as they change.
+SolveResult Solve(const SolveInput& input, std::stop_token stop, SolveProgress progress,
+                  OptimalReport report = {});
 
 }  // namespace orchestration
