@@ -63,13 +63,17 @@ void BackgroundSolve::End() {
   poll_.stop();
   indicator_->hide();
   qApp->removeEventFilter(this);
+  if (onEnded) onEnded();
 }
 
 void BackgroundSolve::Poll() {
   const orchestration::SolveController::State state = controller_.Snapshot();
   if (state.job != job_) return;
   if (state.running) {
-    if (clock_.elapsed() >= kIndicatorDelayMs) ShowProgress(state.step, state.search);
+    if (clock_.elapsed() >= kIndicatorDelayMs) {
+      ShowProgress(state.step, state.search);
+      if (onProgress) onProgress(state, clock_.elapsed() / 1000.0);
+    }
     return;
   }
   End();
@@ -80,10 +84,8 @@ void BackgroundSolve::ShowProgress(const char* step, const orchestration::Optima
   const QString seconds = QString::number(clock_.elapsed() / 1000.0, 'f', 1);
   const QString name = step ? CoreText("orchestration", step) : QString();
   QString text = tr("正在%1… %2 秒").arg(name, seconds);
-  // The optimal solve also tells how far its table build or its proof has come.
+  // The optimal solve's table build tells how far it has come.
   if (search.tablePercent >= 0) text += tr("，%1%").arg(search.tablePercent);
-  if (search.provenDepth >= 0) text += tr("\n已证明没有 %1 步以内的解法").arg(search.provenDepth);
-  if (search.bestLength >= 0) text += tr("\n目前最短 %1 步").arg(search.bestLength);
   label_->setText(text);
   bar_->setRange(0, search.tablePercent >= 0 ? 100 : 0);
   if (search.tablePercent >= 0) bar_->setValue(search.tablePercent);

@@ -19,6 +19,7 @@
 #include "input/Conversions.h"
 #include "model/MoveLog.h"
 #include "shell/BackgroundSolve.h"
+#include "shell/OptimalProgressBox.h"
 #include "settings/Settings.h"
 #include "shell/CCubeWnd.h"
 #include "shell/CColorButton.h"
@@ -178,6 +179,18 @@ void CCubeSolverForm::CreateControls() {
   box3->addLayout(row({Button(kTwoPhase), Button(kTakeResult), Button(kFastScramble)}));
   solve_ = new BackgroundSolve(step3);
   solve_->onFinished = [this](const orchestration::SolveResult& result) { FinishSolve(result); };
+  solve_->onProgress = [this](const orchestration::SolveController::State& state, double seconds) {
+    if (solveCommand_ != orchestration::SolveCommand::kOptimal) return;
+    if (!optimalBox_) {
+      optimalBox_ = new OptimalProgressBox(this);
+      connect(optimalBox_->StopButton(), &QPushButton::clicked, solve_, &BackgroundSolve::Stop);
+      connect(optimalBox_, &QDialog::rejected, solve_, &BackgroundSolve::Stop);
+    }
+    optimalBox_->Show(state.search, seconds);
+  };
+  solve_->onEnded = [this] {
+    if (optimalBox_) optimalBox_->hide();
+  };
   box3->addWidget(solve_->Indicator());
   summary_ = new QLabel(step3);
   summary_->setObjectName("solveSummary");

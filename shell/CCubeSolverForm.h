@@ -33,6 +33,7 @@ class QSpinBox;
 namespace shell {
 
 class BackgroundSolve;
+class OptimalProgressBox;
 class CCubeWnd;
 class CColorButton;
 class CColorStatic;
@@ -76,6 +77,8 @@ class CCubeSolverForm : public QWidget {
   // A "初级解法" or "高级解法" runs on its worker; other solve and cube-changing commands wait.
   bool Solving() const;
   BackgroundSolve* Solve() const { return solve_; }
+  // The box of a running "最优解法" (null before the first).
+  OptimalProgressBox* OptimalBox() const { return optimalBox_; }
   // Ends a running solve at once (its late result is dropped).
   void StopSolve();
   // The two-phase search has found a solution that "启用" would load.
@@ -150,6 +153,7 @@ class CCubeSolverForm : public QWidget {
   BackgroundSolve* solve_ = nullptr;
   std::string solveFacelets_;  // the cube a running solve works on
   orchestration::SolveCommand solveCommand_ = orchestration::SolveCommand::kBeginner;
+  OptimalProgressBox* optimalBox_ = nullptr;
   std::unique_ptr<twophase::TwoPhaseController> twoPhase_;
   std::unique_ptr<orchestration::FastController> fast_;
   bool fastEngineRun_ = false;  // the latest run used the fast engine ("快速")

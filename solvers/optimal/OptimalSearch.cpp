@@ -177,6 +177,7 @@ class DepthRun {
       return true;
     }
     if ((++local_ & 0x3FFF) == 0 && Ended()) return true;
+    if (sorted_) return DfsLarge(c, togo, lastFace, path, at);
     for (int m = 0; m < kMoves; ++m) {
       const int face = fast::FaceOf(m);
       if (!fast::MayFollow(lastFace, face)) {
@@ -187,6 +188,54 @@ class DepthRun {
       if (!Step(c, m, togo - 1, t_, corners_, sorted_, n)) continue;
       path[at] = m;
       if (Dfs(n, togo - 1, face, path, at + 1)) return true;
+    }
+    return found_.load(std::memory_order_relaxed) || interrupted_.load(std::memory_order_relaxed);
+  }
+
+  // The same over the large table, whose lookups miss the caches: the
+  // children's class entries are fetched together, then their distance
+  // entries, and only then is any of them needed.
+  bool DfsLarge(const Coords& c, int togo, int lastFace, int* path, int at) {
+    const AxisMoves& am = TheAxisMoves();
+    Coords kids[kMoves];
+    int kidMove[kMoves];
+    int n = 0;
+    for (int m = 0; m < kMoves; ++m) {
+      const int face = fast::FaceOf(m);
+      if (!fast::MayFollow(lastFace, face)) {
+        m = 3 * face + 2;
+        continue;
+      }
+      Coords& k = kids[n];
+      k.corners = t_.cornerMove[c.corners * kMoves + m];
+      k.twist[0] = t_.twistMove[c.twist[0] * kMoves + m];
+      if (corners_.Distance(k.corners, k.twist[0]) > togo - 1) continue;
+      for (int r = 0; r < kAxes; ++r) {
+        const int km = am.table[r][m];
+        if (r > 0) k.twist[r] = t_.twistMove[c.twist[r] * kMoves + km];
+        k.flip[r] = t_.flipMove[c.flip[r] * kMoves + km];
+        k.sorted[r] = t_.sortedMove[c.sorted[r] * kMoves + km];
+        __builtin_prefetch(&sorted_->classSym[std::size_t{k.sorted[r]} * fast::kFlips + k.flip[r]]);
+      }
+      kidMove[n++] = m;
+    }
+    std::size_t entry[kMoves][kAxes];  // nibble index: class × kTwistSlots + twist in its frame
+    for (int i = 0; i < n; ++i)
+      for (int r = 0; r < kAxes; ++r) {
+        const Coords& k = kids[i];
+        const std::uint32_t cs = sorted_->classSym[std::size_t{k.sorted[r]} * fast::kFlips + k.flip[r]];
+        entry[i][r] = std::size_t{cs >> 4} * kTwistSlots + sorted_->twistConj[k.twist[r] * fast::kSyms + (cs & 15)];
+        __builtin_prefetch(sorted_->depth + entry[i][r] / 2);
+      }
+    for (int i = 0; i < n; ++i) {
+      bool open = true;
+      for (int r = 0; r < kAxes && open; ++r) {
+        const std::uint8_t b = sorted_->depth[entry[i][r] / 2];
+        open = (entry[i][r] & 1 ? b >> 4 : b & 15) <= togo - 1;
+      }
+      if (!open) continue;
+      path[at] = kidMove[i];
+      if (Dfs(kids[i], togo - 1, fast::FaceOf(kidMove[i]), path, at + 1)) return true;
     }
     return found_.load(std::memory_order_relaxed) || interrupted_.load(std::memory_order_relaxed);
   }

@@ -17,6 +17,7 @@
 #include "GuiTestMain.h"
 #include "input/Conversions.h"
 #include "shell/BackgroundSolve.h"
+#include "shell/OptimalProgressBox.h"
 #include "shell/CCubeSolverForm.h"
 #include "shell/CMainFrame.h"
 #include "shell/COpLogForm.h"
@@ -115,14 +116,19 @@ class OptimalSolveTest : public QObject {
     Turn({"U", "R2", "F", "B", "R", "B2", "R", "U2", "L", "B2", "R", "U'", "D'", "R2", "F", "R'", "L", "B2", "U2",
           "F2"});
     const std::string superflip = Cube().ExportColours();
-    QString question;
-    bool askedWhileIdle = false;
+    QString question, proven;
+    bool askedWhileIdle = false, progressShown = false, progressHiddenWhenAsked = false;
     std::function<void()> answer = [&] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         question = box->text();
         askedWhileIdle = !Form()->Solving();
+        progressHiddenWhenAsked = !Form()->OptimalBox() || !Form()->OptimalBox()->isVisible();
         box->button(QMessageBox::No)->click();
       } else {
+        if (Form()->OptimalBox() && Form()->OptimalBox()->isVisible()) {
+          progressShown = true;
+          proven = Form()->OptimalBox()->ProvenLabel()->text();
+        }
         QTimer::singleShot(50, answer);
       }
     };
@@ -132,6 +138,10 @@ class OptimalSolveTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(Form()->Solve()->Indicator()->isVisible(), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!question.isEmpty(), 120000);
     QVERIFY(askedWhileIdle);
+    // The box showed the search's progress while it ran, and was gone before the question.
+    QVERIFY(progressShown);
+    QVERIFY2(proven.startsWith("已证明：没有"), qPrintable(proven));
+    QVERIFY(progressHiddenWhenAsked);
     QVERIFY2(question.contains("MB") && question.contains("分钟"), qPrintable(question));
     QTest::qWait(100);
     QVERIFY(!Form()->Solving());
@@ -155,13 +165,14 @@ class OptimalSolveTest : public QObject {
   }
 
   // For looking at it: ROVAN_SCREENSHOT_DIR=dir saves the window while the
-  // optimal solve of a deep cube runs, and the screen with the question
+  // optimal solve of the superflip runs, and the screen with the question
   // (answered no) when the large table is missing.
   void screenshot() {
     const QString dir = qEnvironmentVariable("ROVAN_SCREENSHOT_DIR");
     if (dir.isEmpty()) QSKIP("ROVAN_SCREENSHOT_DIR not set");
     frame_->RunCommand(cmd::kNewGame3);
-    Turn({"R", "U", "F'", "D2", "L", "B", "U'", "R2", "D", "F2", "L'", "U2", "B'", "D'", "R"});
+    Turn({"U", "R2", "F", "B", "R", "B2", "R", "U2", "L", "B2", "R", "U'", "D'", "R2", "F", "R'", "L", "B2", "U2",
+          "F2"});
     bool asked = false;
     std::function<void()> answer = [&] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -174,11 +185,11 @@ class OptimalSolveTest : public QObject {
     };
     QTimer::singleShot(50, answer);
     frame_->RunCommand(cmd::kOptimalSolve);
-    QTRY_VERIFY_WITH_TIMEOUT(Form()->Solve()->Indicator()->isVisible(), 20000);
-    QTest::qWait(700);
-    QVERIFY(frame_->grab().save(dir + "/optimal.png"));
-    QTRY_VERIFY_WITH_TIMEOUT(asked || !Form()->Solving(), 120000);
-    Form()->StopSolve();
+    QTRY_VERIFY_WITH_TIMEOUT(Form()->OptimalBox() && Form()->OptimalBox()->isVisible(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(asked || !Form()->Solving() || Form()->OptimalBox()->ProvenLabel()->text().contains("14"), 60000);
+    if (Form()->Solving()) QApplication::primaryScreen()->grabWindow(0).save(dir + "/optimal.png");
+    if (Form()->Solving()) Form()->OptimalBox()->StopButton()->click();
+    QVERIFY(!Form()->Solving());
     QTRY_VERIFY_WITH_TIMEOUT(!Form()->Solve()->WorkerBusy(), 60000);
   }
 };

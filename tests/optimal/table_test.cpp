@@ -20,30 +20,16 @@
 #include "solvers/optimal/SortedSliceTable.h"
 #include "solvers/optimal/TableFile.h"
 #include "tests/fast/FastTablesFixture.h"
+#include "tests/optimal/CornerNibbles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using fast::Cubie;
 
-// (corner class, twist): the smallest space of the large table's shape.
-struct CornerSpace {
-  const fast::TableView& t;
-  std::size_t Classes() const { return fast::kCornerClasses; }
-  void Neighbours(std::size_t cls, std::uint32_t* out) const {
-    for (int m = 0; m < fast::kMoves; ++m) {
-      const int corners = t.cornerMove[t.cornerRep[cls] * fast::kMoves + m];
-      out[m] = static_cast<std::uint32_t>(t.cornerClass[corners]) << 4 | t.cornerSym[corners];
-    }
-  }
-  std::uint16_t Self(std::size_t cls) const { return t.cornerSelf[cls]; }
-};
-
 std::vector<std::uint8_t> CornerNibbles(int threads) {
-  const auto& t = fasttest::Tables();
   std::vector<std::uint8_t> table(fast::kCornerClasses * optimal::kBlockBytes);
-  EXPECT_TRUE(optimal::FillNibbleDepths(CornerSpace{t}, t, table.data(), t.cornerClass[0],
-                                        t.twistConj[t.cornerSym[0]], threads, {}));
+  EXPECT_TRUE(optimaltest::FillCornerNibbles(table.data(), threads));
   return table;
 }
 
@@ -98,8 +84,7 @@ optimal::TableKind SmallKind(int* builds) {
   kind.bytes = fast::kCornerClasses * optimal::kBlockBytes;
   kind.build = [builds](std::uint8_t* block, const fast::Progress&, const std::atomic<bool>*) {
     ++*builds;
-    const auto& t = fasttest::Tables();
-    return optimal::FillNibbleDepths(CornerSpace{t}, t, block, t.cornerClass[0], t.twistConj[t.cornerSym[0]], 2, {});
+    return optimaltest::FillCornerNibbles(block, 2);
   };
   kind.inRange = [](const std::uint8_t* block) {
     for (std::size_t i = 0; i < fast::kCornerClasses * optimal::kBlockBytes; ++i)
