@@ -385,6 +385,7 @@ void CCubeSolverForm::StartSolve(orchestration::SolveCommand command, orchestrat
   input.facelets = frame_.View()->Cube().ExportColours();
   input.options = {settings::gSettings.primarySolution, settings::gSettings.minStep};
   input.counter = evenCounter_;
+  input.fastTableFolders = input.optimal.folders;
   solveFacelets_ = input.facelets;
   solve_->Start(std::move(input));
 }
