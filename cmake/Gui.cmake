@@ -38,7 +38,8 @@ set(translated_core_sources
   ${CMAKE_SOURCE_DIR}/solvers/orchestration/SolveSummary.h
   ${CMAKE_SOURCE_DIR}/solvers/orchestration/SolveSummary.cpp
   ${CMAKE_SOURCE_DIR}/solvers/twophase/TwoPhaseSolver.h
-  ${CMAKE_SOURCE_DIR}/solvers/orchestration/FastController.h)
+  ${CMAKE_SOURCE_DIR}/solvers/orchestration/FastController.h
+  ${CMAKE_SOURCE_DIR}/solvers/orchestration/OptimalRun.h)
 qt_add_translations(rovan_gui
   TS_FILES ${CMAKE_SOURCE_DIR}/translations/rovan_en.ts
   SOURCES ${gui_sources} ${translated_core_sources}

@@ -21,6 +21,7 @@
 #include "input/PaintCheck.h"
 #include "model/MoveLog.h"
 #include "shell/BackgroundSolve.h"
+#include "shell/OptimalProgressBox.h"
 #include "settings/Settings.h"
 #include "shell/CCubeWnd.h"
 #include "shell/CColorButton.h"
@@ -31,6 +32,7 @@
 #include "shell/SettingsStore.h"
 #include "shell/Texts.h"
 #include "solvers/orchestration/FastController.h"
+#include "solvers/orchestration/OptimalRun.h"
 #include "solvers/orchestration/SendBox.h"
 #include "solvers/orchestration/SolveMessages.h"
 #include "solvers/orchestration/SolveRunner.h"
@@ -126,6 +128,11 @@ bool RotationOfToken(const std::string& token, movelog::WholeRotation& rotation)
     }
   }
   return false;
+}
+// Where the fast engine's and the optimal solver's tables live.
+std::vector<std::string> OptimalTableFolders() {
+  return fast::ProgramTableFolders(
+      twophase::TableFileCandidates(QCoreApplication::applicationDirPath().toStdString()));
 }
 }  // namespace
 
@@ -232,6 +239,18 @@ void CCubeSolverForm::CreateControls() {
   box3->addLayout(row({Button(kTwoPhase), Button(kTakeResult), Button(kFastScramble)}));
   solve_ = new BackgroundSolve(step3);
   solve_->onFinished = [this](const orchestration::SolveResult& result) { FinishSolve(result); };
+  solve_->onProgress = [this](const orchestration::SolveController::State& state, double seconds) {
+    if (solveCommand_ != orchestration::SolveCommand::kOptimal) return;
+    if (!optimalBox_) {
+      optimalBox_ = new OptimalProgressBox(this);
+      connect(optimalBox_->StopButton(), &QPushButton::clicked, solve_, &BackgroundSolve::Stop);
+      connect(optimalBox_, &QDialog::rejected, solve_, &BackgroundSolve::Stop);
+    }
+    optimalBox_->Show(state.search, seconds);
+  };
+  solve_->onEnded = [this] {
+    if (optimalBox_) optimalBox_->hide();
+  };
   box3->addWidget(solve_->Indicator());
   summary_ = new QLabel(step3);
   summary_->setObjectName("solveSummary");
@@ -441,18 +460,21 @@ void CCubeSolverForm::StopSolve() { solve_->Stop(); }
 
 void CCubeSolverForm::Beginner() { StartSolve(orchestration::SolveCommand::kBeginner); }
 void CCubeSolverForm::Advanced() { StartSolve(orchestration::SolveCommand::kAdvanced); }
+void CCubeSolverForm::Optimal() { StartSolve(orchestration::SolveCommand::kOptimal); }
 
 // The solver works on a copy of the cube's colours; the view and the log pane
 // ignore the user's turns until the result is in.
-void CCubeSolverForm::StartSolve(orchestration::SolveCommand command) {
+void CCubeSolverForm::StartSolve(orchestration::SolveCommand command, orchestration::OptimalTables tables) {
   if (Solving()) return;
   orchestration::SolveInput input;
   input.command = command;
+  input.optimal.tables = tables;
+  input.optimal.folders = OptimalTableFolders();
+  solveCommand_ = command;
   input.facelets = frame_.View()->Cube().ExportColours();
   input.options = {settings::gSettings.primarySolution, settings::gSettings.minStep};
   input.counter = evenCounter_;
-  input.fastTableFolders =
-      fast::ProgramTableFolders(twophase::TableFileCandidates(QCoreApplication::applicationDirPath().toStdString()));
+  input.fastTableFolders = input.optimal.folders;
   solveFacelets_ = input.facelets;
   solve_->Start(std::move(input));
 }
@@ -462,8 +484,28 @@ void CCubeSolverForm::FinishSolve(const orchestration::SolveResult& result) {
   // solution is not for this cube.
   if (frame_.View()->Cube().ExportColours() != solveFacelets_) return;
   evenCounter_ = result.counter;
-  ApplyOutcome(result.outcome);
+  const orchestration::SolveOutcome& outcome = result.outcome;
+  if (solveCommand_ == orchestration::SolveCommand::kOptimal &&
+      outcome.status == orchestration::SolveOutcome::Status::kRefused) {
+    if (outcome.solverCode == orchestration::kNeedsLargeTable) return AskToBuildOptimalTables();
+    if (outcome.solverCode == orchestration::kTablesRefused)
+      return ShowMessage(CoreText("orchestration", orchestration::kMsgTablesRefused)
+                             .arg(QString::fromStdString(outcome.message)));
+  }
+  ApplyOutcome(outcome);
   frame_.UpdateCommandUi();
+}
+
+void CCubeSolverForm::AskToBuildOptimalTables() {
+  const int megabytes = orchestration::OptimalTablesMegabytes(OptimalTableFolders());
+  const auto answer = QMessageBox::question(
+      this, ApplicationTitle(),
+      tr("这个魔方离复原较远，最优解法要先在本机建立一张约 %1 MB 的表（只需建立一次，约 %2 分钟，"
+         "建立时会用上所有处理器核心）。之后每个魔方一般在几秒到几分钟内求出最优解。现在建立吗？")
+          .arg(megabytes)
+          .arg(orchestration::OptimalTablesMinutes()));
+  if (answer == QMessageBox::Yes && frame_.View()->Cube().ExportColours() == solveFacelets_)
+    StartSolve(orchestration::SolveCommand::kOptimal, orchestration::OptimalTables::kBuild);
 }
 
 // Applies a solve's result in the order the runner gives: the cube's turns,

@@ -33,6 +33,7 @@ class QSpinBox;
 namespace shell {
 
 class BackgroundSolve;
+class OptimalProgressBox;
 class CCubeWnd;
 class CColorButton;
 class CColorStatic;
@@ -81,6 +82,8 @@ class CCubeSolverForm : public QWidget {
   // A "初级解法" or "高级解法" runs on its worker; other solve and cube-changing commands wait.
   bool Solving() const;
   BackgroundSolve* Solve() const { return solve_; }
+  // The box of a running "最优解法" (null before the first).
+  OptimalProgressBox* OptimalBox() const { return optimalBox_; }
   // Ends a running solve at once (its late result is dropped).
   void StopSolve();
   // The two-phase search has found a solution that "启用" would load.
@@ -94,6 +97,9 @@ class CCubeSolverForm : public QWidget {
   void ApplyNet();
   void Beginner();
   void Advanced();
+  // "最优解法" (orders 2 and 3). Without the large table the user is asked
+  // (its size and build time) before it is built.
+  void Optimal();
   void ApplyOutcome(const orchestration::SolveOutcome& outcome);
   void ToggleTwoPhase();
   void TakeResult();
@@ -113,7 +119,10 @@ class CCubeSolverForm : public QWidget {
   void ShowColourCounts();
   void BuildToolCursor();
   void ApplySolveButtons(const orchestration::SolveButtons& buttons);
-  void StartSolve(orchestration::SolveCommand command);
+  void StartSolve(orchestration::SolveCommand command,
+                  orchestration::OptimalTables tables = orchestration::OptimalTables::kAsAvailable);
+  // The optimal solve needs its large table: ask, and build it when the user agrees.
+  void AskToBuildOptimalTables();
   void FinishSolve(const orchestration::SolveResult& result);
   // Loads moves between the markers; false (after telling the user) when they do not fit.
   bool LoadMoves(const std::vector<std::string>& cells);
@@ -152,6 +161,8 @@ class CCubeSolverForm : public QWidget {
   orchestration::EvenOrderCounter evenCounter_;
   BackgroundSolve* solve_ = nullptr;
   std::string solveFacelets_;  // the cube a running solve works on
+  orchestration::SolveCommand solveCommand_ = orchestration::SolveCommand::kBeginner;
+  OptimalProgressBox* optimalBox_ = nullptr;
   std::unique_ptr<twophase::TwoPhaseController> twoPhase_;
   std::unique_ptr<orchestration::FastController> fast_;
   bool fastEngineRun_ = false;  // the latest run used the fast engine ("快速")

@@ -377,6 +377,14 @@
         <source>把当前魔方和解答窗口余下的步骤做成 alg.cubing.net 链接复制到剪贴板</source>
         <translation>Copy an alg.cubing.net link of the current cube and the moves left in the log to the clipboard</translation>
     </message>
+    <message>
+        <source>最优解法</source>
+        <translation>Optimal solution</translation>
+    </message>
+    <message>
+        <source>求出二阶或三阶魔方步数最少的解法，载入解答窗口</source>
+        <translation>Find the solution with the fewest moves for a 2×2×2 or 3×3×3 cube and load it into the move log</translation>
+    </message>
 </context>
 <context>
     <name>input</name>
@@ -616,6 +624,26 @@ A virtual cube needs no colours: solve it directly.</translation>
         <source>三阶阶段</source>
         <translation>3x3x3 stage</translation>
     </message>
+    <message>
+        <source>建立最优解法的表</source>
+        <translation>building the optimal solver&apos;s table</translation>
+    </message>
+    <message>
+        <source>求最优解</source>
+        <translation>searching for the optimal solution</translation>
+    </message>
+    <message>
+        <source>最优解法</source>
+        <translation>Optimal solution</translation>
+    </message>
+    <message>
+        <source>最优解法需要先建立它的表</source>
+        <translation>The optimal solver needs its table built first</translation>
+    </message>
+    <message>
+        <source>无法建立最优解法的表：%1</source>
+        <translation>Cannot build the optimal solver&apos;s table: %1</translation>
+    </message>
 </context>
 <context>
     <name>shell</name>
@@ -718,6 +746,22 @@ Failed to save document.</translation>
         <source>正在%1… %2 秒</source>
         <translation>%1… %2 s</translation>
     </message>
+    <message>
+        <source>，%1%</source>
+        <translation>, %1%</translation>
+    </message>
+    <message>
+        <source>
+已证明没有 %1 步以内的解法</source>
+        <translation>
+proven: no solution in %1 moves or fewer</translation>
+    </message>
+    <message>
+        <source>
+目前最短 %1 步</source>
+        <translation>
+shortest so far: %1 moves</translation>
+    </message>
 </context>
 <context>
     <name>shell::CAboutDlg</name>
@@ -811,6 +855,10 @@ Failed to save document.</translation>
     <message>
         <source>序列超出了操作记录的容量（%1 步），无法载入。</source>
         <translation>The sequence does not fit the move log (%1 moves) and was not loaded.</translation>
+    </message>
+    <message>
+        <source>这个魔方离复原较远，最优解法要先在本机建立一张约 %1 MB 的表（只需建立一次，约 %2 分钟，建立时会用上所有处理器核心）。之后每个魔方一般在几秒到几分钟内求出最优解。现在建立吗？</source>
+        <translation>This cube is far from solved: the optimal solver first needs a table of about %1 MB on this computer (built once, in about %2 minutes, using every processor core). After that most cubes are solved optimally within seconds to minutes. Build it now?</translation>
     </message>
 </context>
 <context>
