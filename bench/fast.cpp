@@ -14,6 +14,7 @@
 //   Budget/ms/1 the same with a budget of CPU time (2000: what 1 s of wall
 //   time gives on two otherwise idle cores). "unsolved": cubes without a
 //   solution when the budget ran out; the mean is over the others.
+//   knodes_per_cpu_s: phase-1 nodes searched per CPU second.
 // Tables: size, and the time a process takes to map and check the table file.
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -101,7 +102,7 @@ void Budget(benchmark::State& state) {
   const double ms = static_cast<double>(state.range(0));
   const bool cpuBudget = state.range(1) == 1;
   std::map<int, int> lengths;
-  double cpu = 0, total = 0;
+  double cpu = 0, total = 0, nodes = 0;
   int longest = 0, cubes = 0, unsolved = 0;
   bool allChecked = true;
   for (auto _ : state) {
@@ -124,6 +125,7 @@ void Budget(benchmark::State& state) {
       done.store(true);
       if (watcher.joinable()) watcher.join();
       cpu += CpuMs() - before;
+      nodes += static_cast<double>(solver.Nodes());
       ++cubes;
       if (!moves) {  // a loaded machine may give a short wall-clock budget no time at all
         ++unsolved;
@@ -145,6 +147,7 @@ void Budget(benchmark::State& state) {
   state.counters["mean_htm"] = cubes > unsolved ? total / (cubes - unsolved) : 0;
   state.counters["longest"] = longest;
   state.counters["cpu_ms_per_cube"] = cpu / cubes;
+  state.counters["knodes_per_cpu_s"] = cpu > 0 ? nodes / cpu : 0;  // phase-1 nodes: the search's speed
   for (const auto& [n, count] : lengths) state.counters["n" + std::to_string(n)] = count;
 }
 BENCHMARK(Budget)

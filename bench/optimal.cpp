@@ -1,4 +1,6 @@
-// The proven-optimal 3×3×3 search (2 threads) over the fast engine's tables.
+// The proven-optimal 3×3×3 search (2 threads) over the fast engine's tables
+// and, when this machine has built it in the same folder (rovan-cli solve
+// optimal --build-tables), the large table (counter large_table).
 // Every solution is replayed on the cube before it counts. CPU time is the
 // whole process's (all search threads), so a loaded machine distorts it less
 // than wall time.
@@ -29,6 +31,7 @@
 #include "bench/UniformCubes.h"
 #include "solvers/fast/TableStore.h"
 #include "solvers/optimal/OptimalSearch.h"
+#include "solvers/optimal/SortedSliceStore.h"
 
 namespace {
 
@@ -54,6 +57,14 @@ double Mean(const std::vector<double>& v) {
 void SolveAll(benchmark::State& state, const std::vector<fast::Cubie>& cubes, double seconds) {
   const auto* tables = Tables(state);
   if (!tables) return;
+  // The large table when this machine has built it beside the fast tables (never built here).
+  const std::string fallback =
+      (std::filesystem::temp_directory_path() / ("rovan-fast-tables-" + std::to_string(::getuid()))).string();
+  const optimal::SortedSliceView* large =
+      optimal::PrepareSortedSlice(fast::TableFolders({fallback}), *tables, nullptr, false).empty()
+          ? optimal::ReadySortedSlice()
+          : nullptr;
+  state.counters["large_table"] = large ? 1 : 0;
   std::vector<double> wall, cpu;
   double cpuAll = 0;
   std::map<int, int> lengths, bounds;
@@ -67,6 +78,7 @@ void SolveAll(benchmark::State& state, const std::vector<fast::Cubie>& cubes, do
       optimal::Options options;
       options.threads = 2;
       options.seconds = seconds;
+      options.sorted = large;
       const double cpuBefore = CpuMs();
       const auto start = std::chrono::steady_clock::now();
       const auto result = search.Run(cube, *tables, options);

@@ -69,7 +69,7 @@ SolveRouteRegistrar registrar({"fast",
                                "    fast two-phase engine for 3×3×3 (仙人解法, engine \"快速\"): prints\n"
                                "    \"improved: <ms> <length> <moves>\" for every shorter solution, stops after S\n"
                                "    seconds (default 1), once a solution of at most N moves is found, or when none\n"
-                               "    shorter is reachable. Its tables (about 250 MB) are built once per machine into\n"
+                               "    shorter is reachable. Its tables (about 660 MB) are built once per machine into\n"
                                "    $ROVAN_FAST_TABLES, else $XDG_CACHE_HOME/rovan (~/.cache/rovan), else beside\n"
                                "    rovan-cli; building takes a minute or two on every core.",
                                RunFast});

@@ -32,12 +32,14 @@ find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 set(translated_core_sources
   ${CMAKE_SOURCE_DIR}/appinfo/BuildDate.h
   ${CMAKE_SOURCE_DIR}/model/MoveLog.cpp
+  ${CMAKE_SOURCE_DIR}/input/PaintCheck.h
   ${CMAKE_SOURCE_DIR}/solvers/orchestration/SolveMessages.h
   ${CMAKE_SOURCE_DIR}/solvers/orchestration/SolveRoutes.h
   ${CMAKE_SOURCE_DIR}/solvers/orchestration/SolveSummary.h
   ${CMAKE_SOURCE_DIR}/solvers/orchestration/SolveSummary.cpp
   ${CMAKE_SOURCE_DIR}/solvers/twophase/TwoPhaseSolver.h
-  ${CMAKE_SOURCE_DIR}/solvers/orchestration/FastController.h)
+  ${CMAKE_SOURCE_DIR}/solvers/orchestration/FastController.h
+  ${CMAKE_SOURCE_DIR}/solvers/orchestration/OptimalRun.h)
 qt_add_translations(rovan_gui
   TS_FILES ${CMAKE_SOURCE_DIR}/translations/rovan_en.ts
   SOURCES ${gui_sources} ${translated_core_sources}

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "input/PieceStickers.h"
 #include "model/SolutionCheck.h"
 #include "model/WCube.h"
 
@@ -11,20 +12,8 @@ namespace {
 
 constexpr int kFaceU = 0, kFaceF = 1, kFaceR = 2, kFaceB = 3, kFaceL = 4, kFaceD = 5;
 
-// Net-string positions of each order-3 piece's stickers, in the order their letters are written.
-struct PieceStickers {
-  int count;
-  std::array<int, 3> at;
-};
-constexpr std::array<PieceStickers, 20> kPieces = {{
-    {2, {7, 10}},      {2, {5, 19}},      {2, {1, 28}},      {2, {3, 37}},      // UF UR UB UL
-    {2, {46, 16}},     {2, {50, 25}},     {2, {52, 34}},     {2, {48, 43}},     // DF DR DB DL
-    {2, {14, 21}},     {2, {12, 41}},     {2, {30, 23}},     {2, {32, 39}},     // FR FL BR BL
-    {3, {8, 11, 18}},  {3, {2, 20, 27}},  {3, {0, 29, 36}},  {3, {6, 38, 9}},   // UFR URB UBL ULF
-    {3, {47, 24, 17}}, {3, {45, 15, 44}}, {3, {51, 42, 35}}, {3, {53, 33, 26}}, // DRF DFL DLB DBR
-}};
-
-constexpr std::array<int, 6> kCentres = {4, 13, 22, 31, 40, 49};
+constexpr const auto& kPieces = kPieceStickers;
+constexpr const auto& kCentres = kCentreStickers;
 
 // Maps each centre's character to the given label of its face.
 std::array<char, 256> CentreMap(const std::string& text, const char* labels) {

@@ -63,23 +63,32 @@ void BackgroundSolve::End() {
   poll_.stop();
   indicator_->hide();
   qApp->removeEventFilter(this);
+  if (onEnded) onEnded();
 }
 
 void BackgroundSolve::Poll() {
   const orchestration::SolveController::State state = controller_.Snapshot();
   if (state.job != job_) return;
   if (state.running) {
-    if (clock_.elapsed() >= kIndicatorDelayMs) ShowProgress(state.step);
+    if (clock_.elapsed() >= kIndicatorDelayMs) {
+      ShowProgress(state.step, state.search);
+      if (onProgress) onProgress(state, clock_.elapsed() / 1000.0);
+    }
     return;
   }
   End();
   if (state.result && onFinished) onFinished(*state.result);
 }
 
-void BackgroundSolve::ShowProgress(const char* step) {
+void BackgroundSolve::ShowProgress(const char* step, const orchestration::OptimalProgress& search) {
   const QString seconds = QString::number(clock_.elapsed() / 1000.0, 'f', 1);
   const QString name = step ? CoreText("orchestration", step) : QString();
-  label_->setText(tr("正在%1… %2 秒").arg(name, seconds));
+  QString text = tr("正在%1… %2 秒").arg(name, seconds);
+  // The optimal solve's table build tells how far it has come.
+  if (search.tablePercent >= 0) text += tr("，%1%").arg(search.tablePercent);
+  label_->setText(text);
+  bar_->setRange(0, search.tablePercent >= 0 ? 100 : 0);
+  if (search.tablePercent >= 0) bar_->setValue(search.tablePercent);
   indicator_->show();
 }
 

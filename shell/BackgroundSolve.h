@@ -37,6 +37,10 @@ class BackgroundSolve : public QObject {
   bool WorkerBusy() const { return controller_.WorkerBusy(); }
   // Called on this thread with the result of a solve that was not stopped.
   std::function<void(const orchestration::SolveResult&)> onFinished;
+  // While a solve runs (once the indicator shows): its snapshot and seconds.
+  std::function<void(const orchestration::SolveController::State&, double seconds)> onProgress;
+  // When a solve ends for the window (finished or stopped), before onFinished.
+  std::function<void()> onEnded;
 
   void Start(orchestration::SolveInput input);
   // Ends the solve for the window at once; a late result is dropped.
@@ -47,7 +51,7 @@ class BackgroundSolve : public QObject {
 
  private:
   void Poll();
-  void ShowProgress(const char* step);
+  void ShowProgress(const char* step, const orchestration::OptimalProgress& search);
   void End();
   bool IsGuarded(QObject* object) const;
 

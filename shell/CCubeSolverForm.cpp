@@ -15,10 +15,13 @@
 #include <QRandomGenerator>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 #include "input/Conversions.h"
+#include "input/PaintCheck.h"
 #include "model/MoveLog.h"
 #include "shell/BackgroundSolve.h"
+#include "shell/OptimalProgressBox.h"
 #include "settings/Settings.h"
 #include "shell/CCubeWnd.h"
 #include "shell/CColorButton.h"
@@ -29,6 +32,7 @@
 #include "shell/SettingsStore.h"
 #include "shell/Texts.h"
 #include "solvers/orchestration/FastController.h"
+#include "solvers/orchestration/OptimalRun.h"
 #include "solvers/orchestration/SendBox.h"
 #include "solvers/orchestration/SolveMessages.h"
 #include "solvers/orchestration/SolveRunner.h"
@@ -46,6 +50,7 @@ using orchestration::SolveOutcome;
 constexpr const char* kToolCaptions[6] = {"U", "F", "R", "B", "L", "D"};
 constexpr int kNumberedTheme = 1;
 constexpr int kPollMs = 100;
+constexpr const char* kListSeparator = QT_TR_NOOP("；");
 
 struct ButtonEntry {
   int id;
@@ -75,6 +80,45 @@ std::vector<std::string> MovesOf(const orchestration::Cells& cells) {
   return {cells.begin() + 1, cells.end() - 1};
 }
 
+// The line under the net for a painting that cannot be a real cube; empty when nothing is wrong.
+QString PaintProblemText(const input::PaintProblem& p) {
+  using Kind = input::PaintProblem::Kind;
+  static constexpr char kToolLetters[] = "UFRBLD";
+  if (p.kind == Kind::kColourCounts) {
+    QStringList wrong;
+    for (int k = 0; k < 6; ++k)
+      if (p.counts[k] != p.needed)
+        wrong << CoreText("input", p.counts[k] > p.needed ? input::kPaintColourOver : input::kPaintColourUnder)
+                     .arg(QChar::fromLatin1(kToolLetters[k]))
+                     .arg(std::abs(p.counts[k] - p.needed));
+    return wrong.join(ShellText(kListSeparator));
+  }
+  struct Entry {
+    Kind kind;
+    const char* text;
+  };
+  static constexpr Entry kTexts[] = {
+      {Kind::kSameCentres, input::kPaintSameCentres},       {Kind::kImpossibleEdge, input::kPaintImpossibleEdge},
+      {Kind::kImpossibleCorner, input::kPaintImpossibleCorner}, {Kind::kMirroredCorner, input::kPaintMirroredCorner},
+      {Kind::kSameEdges, input::kPaintSameEdges},           {Kind::kSameCorners, input::kPaintSameCorners},
+      {Kind::kFlippedEdge, input::kPaintFlippedEdge},       {Kind::kSwappedPieces, input::kPaintSwapped},
+  };
+  if (p.kind == Kind::kTwistedCorner)
+    return CoreText("input", p.twist == 2 ? input::kPaintTwistClockwise : input::kPaintTwistAnticlockwise);
+  for (const Entry& e : kTexts) {
+    if (e.kind != p.kind) continue;
+    QString text = CoreText("input", e.text);
+    for (const std::string& piece : p.pieces) text = text.arg(QString::fromStdString(piece));
+    return text;
+  }
+  return {};
+}
+
+// Black or white, whichever reads on the colour.
+QColor TextColourOn(const QColor& background) {
+  return background.lightnessF() > 0.55 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 bool RotationOfToken(const std::string& token, movelog::WholeRotation& rotation) {
   for (int i = 0; i < movelog::kWholeRotationCount; ++i) {
     const auto r = static_cast<movelog::WholeRotation>(i);
@@ -84,6 +128,11 @@ bool RotationOfToken(const std::string& token, movelog::WholeRotation& rotation)
     }
   }
   return false;
+}
+// Where the fast engine's and the optimal solver's tables live.
+std::vector<std::string> OptimalTableFolders() {
+  return fast::ProgramTableFolders(
+      twophase::TableFileCandidates(QCoreApplication::applicationDirPath().toStdString()));
 }
 }  // namespace
 
@@ -150,8 +199,26 @@ void CCubeSolverForm::CreateControls() {
   auto* step2 = new QGroupBox(tr("第二步：使用涂色工具对魔方平面图涂色"), this);
   auto* box2 = new QVBoxLayout(step2);
   net_ = new CCubeWnd(step2);
-  net_->setMinimumSize(200, 120);  // gives height to the solve summary below
+  net_->setMinimumSize(200, 100);  // gives height to the lines under it and the solve summary below
   box2->addWidget(net_, 1);
+  colourCounts_ = new QLabel(step2);
+  colourCounts_->setObjectName("colourCounts");
+  colourCounts_->setTextFormat(Qt::RichText);
+  box2->addWidget(colourCounts_);
+  paintProblem_ = new QLabel(step2);
+  paintProblem_->setObjectName("paintProblem");
+  paintProblem_->setWordWrap(true);
+  {
+    QPalette p = paintProblem_->palette();
+    p.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
+    paintProblem_->setPalette(p);
+  }
+  paintProblem_->hide();
+  box2->addWidget(paintProblem_);
+  connect(net_, &CCubeWnd::netChanged, this, [this] {
+    paintProblem_->hide();  // it spoke of the painting before this change
+    ShowColourCounts();
+  });
   layout->addWidget(step2, 1);
 
   auto* step3 = new QGroupBox(tr("第三步：应用当前涂色方案到魔方并求解"), this);
@@ -172,6 +239,18 @@ void CCubeSolverForm::CreateControls() {
   box3->addLayout(row({Button(kTwoPhase), Button(kTakeResult), Button(kFastScramble)}));
   solve_ = new BackgroundSolve(step3);
   solve_->onFinished = [this](const orchestration::SolveResult& result) { FinishSolve(result); };
+  solve_->onProgress = [this](const orchestration::SolveController::State& state, double seconds) {
+    if (solveCommand_ != orchestration::SolveCommand::kOptimal) return;
+    if (!optimalBox_) {
+      optimalBox_ = new OptimalProgressBox(this);
+      connect(optimalBox_->StopButton(), &QPushButton::clicked, solve_, &BackgroundSolve::Stop);
+      connect(optimalBox_, &QDialog::rejected, solve_, &BackgroundSolve::Stop);
+    }
+    optimalBox_->Show(state.search, seconds);
+  };
+  solve_->onEnded = [this] {
+    if (optimalBox_) optimalBox_->hide();
+  };
   box3->addWidget(solve_->Indicator());
   summary_ = new QLabel(step3);
   summary_->setObjectName("solveSummary");
@@ -212,6 +291,7 @@ void CCubeSolverForm::CreateControls() {
   commandBox_->setObjectName(QStringLiteral("edit%1").arg(kCommandBox));
   commandRow->addWidget(commandBox_, 1);
   commandRow->addWidget(Button(kSend));
+  connect(commandBox_, &QLineEdit::returnPressed, this, &CCubeSolverForm::Send);
   box3->addWidget(commands);
   layout->addWidget(step3);
 }
@@ -223,8 +303,13 @@ QPushButton* CCubeSolverForm::Button(int id) const {
   return nullptr;
 }
 
-void CCubeSolverForm::ShowMessage(const QString& text) {
-  QMessageBox::information(this, ApplicationTitle(), text);
+void CCubeSolverForm::ShowMessage(const QString& text, const QString& detail) {
+  QMessageBox box(QMessageBox::Information, ApplicationTitle(), text, QMessageBox::Ok, this);
+  box.setInformativeText(detail);
+  // The detail may quote what the user typed, "<b>" included: shown as typed.
+  if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+    label->setTextFormat(Qt::PlainText);
+  box.exec();
 }
 
 // --- Colour tools ------------------------------------------------------------
@@ -233,6 +318,24 @@ void CCubeSolverForm::SetToolColour(int k, std::uint32_t colour) {
   toolColours_[k] = colour;
   tools_[k]->SetColors(palette().color(QPalette::ButtonText), ColourOfValue(colour));
   net_->SetPaletteEntry(k + 1, colour);
+  ShowColourCounts();
+}
+
+// "U 9/9  F 10/9 …": each tool's letter on its colour, the counts that are
+// off in bold red.
+void CCubeSolverForm::ShowColourCounts() {
+  static constexpr char kLetters[] = "UFRBLD";
+  const int n = net_->Order();
+  const std::array<int, 6> counts = input::ColourCounts(net_->ReadNet());
+  QStringList parts;
+  for (int k = 0; k < 6; ++k) {
+    const QColor colour = ColourOfValue(toolColours_[k]);
+    const QString count = QStringLiteral("%1/%2").arg(counts[k]).arg(n * n);
+    parts << QStringLiteral("<span style=\"background-color:%1; color:%2\">&nbsp;%3&nbsp;</span>&nbsp;%4")
+                 .arg(colour.name(), TextColourOn(colour).name(), QChar::fromLatin1(kLetters[k]),
+                      counts[k] == n * n ? count : QStringLiteral("<b style=\"color:#b00000\">%1</b>").arg(count));
+  }
+  colourCounts_->setText(parts.join(QStringLiteral("&nbsp;&nbsp;")));
 }
 
 void CCubeSolverForm::SelectTool(int k) {
@@ -299,6 +402,11 @@ void CCubeSolverForm::ApplyNet() {
   cube.ImportColours(text);
   if (input::IsUniform(text)) cube.ImportStickerTurns(std::string(text.size(), '0'));
   view.repaint();
+  frame_.LogForm()->HideScramble();  // the last scramble no longer describes the cube
+  // Loaded all the same; the line says what no real cube could show.
+  const QString problem = PaintProblemText(input::DiagnosePainting(net_->Order(), text));
+  paintProblem_->setText(problem);
+  paintProblem_->setVisible(!problem.isEmpty());
   SaveFaceColours(toolColours_);
   if (hasToolCursor_) {
     hasToolCursor_ = false;
@@ -352,18 +460,21 @@ void CCubeSolverForm::StopSolve() { solve_->Stop(); }
 
 void CCubeSolverForm::Beginner() { StartSolve(orchestration::SolveCommand::kBeginner); }
 void CCubeSolverForm::Advanced() { StartSolve(orchestration::SolveCommand::kAdvanced); }
+void CCubeSolverForm::Optimal() { StartSolve(orchestration::SolveCommand::kOptimal); }
 
 // The solver works on a copy of the cube's colours; the view and the log pane
 // ignore the user's turns until the result is in.
-void CCubeSolverForm::StartSolve(orchestration::SolveCommand command) {
+void CCubeSolverForm::StartSolve(orchestration::SolveCommand command, orchestration::OptimalTables tables) {
   if (Solving()) return;
   orchestration::SolveInput input;
   input.command = command;
+  input.optimal.tables = tables;
+  input.optimal.folders = OptimalTableFolders();
+  solveCommand_ = command;
   input.facelets = frame_.View()->Cube().ExportColours();
   input.options = {settings::gSettings.primarySolution, settings::gSettings.minStep};
   input.counter = evenCounter_;
-  input.fastTableFolders =
-      fast::ProgramTableFolders(twophase::TableFileCandidates(QCoreApplication::applicationDirPath().toStdString()));
+  input.fastTableFolders = input.optimal.folders;
   solveFacelets_ = input.facelets;
   solve_->Start(std::move(input));
 }
@@ -373,8 +484,28 @@ void CCubeSolverForm::FinishSolve(const orchestration::SolveResult& result) {
   // solution is not for this cube.
   if (frame_.View()->Cube().ExportColours() != solveFacelets_) return;
   evenCounter_ = result.counter;
-  ApplyOutcome(result.outcome);
+  const orchestration::SolveOutcome& outcome = result.outcome;
+  if (solveCommand_ == orchestration::SolveCommand::kOptimal &&
+      outcome.status == orchestration::SolveOutcome::Status::kRefused) {
+    if (outcome.solverCode == orchestration::kNeedsLargeTable) return AskToBuildOptimalTables();
+    if (outcome.solverCode == orchestration::kTablesRefused)
+      return ShowMessage(CoreText("orchestration", orchestration::kMsgTablesRefused)
+                             .arg(QString::fromStdString(outcome.message)));
+  }
+  ApplyOutcome(outcome);
   frame_.UpdateCommandUi();
+}
+
+void CCubeSolverForm::AskToBuildOptimalTables() {
+  const int megabytes = orchestration::OptimalTablesMegabytes(OptimalTableFolders());
+  const auto answer = QMessageBox::question(
+      this, ApplicationTitle(),
+      tr("这个魔方离复原较远，最优解法要先在本机建立一张约 %1 MB 的表（只需建立一次，约 %2 分钟，"
+         "建立时会用上所有处理器核心）。之后每个魔方一般在几秒到几分钟内求出最优解。现在建立吗？")
+          .arg(megabytes)
+          .arg(orchestration::OptimalTablesMinutes()));
+  if (answer == QMessageBox::Yes && frame_.View()->Cube().ExportColours() == solveFacelets_)
+    StartSolve(orchestration::SolveCommand::kOptimal, orchestration::OptimalTables::kBuild);
 }
 
 // Applies a solve's result in the order the runner gives: the cube's turns,
@@ -525,6 +656,9 @@ void CCubeSolverForm::TakeResult() {
 }
 
 void CCubeSolverForm::DropTwoPhaseResult() {
+  // The scramble under the log described the cube that is gone (a scramble
+  // shows its own once it has ended).
+  frame_.LogForm()->HideScramble();
   summary_->clear();  // it described the cube that is gone
   summary_->hide();
   twoPhaseBest_->clear();
@@ -553,13 +687,19 @@ void CCubeSolverForm::OnStopRequested() {
 void CCubeSolverForm::Send() {
   if (Solving()) return;
   const std::string text = commandBox_->text().toStdString();
-  const auto cells = orchestration::ReadSendText(text, frame_.View()->Cube().Order());
-  if (!cells) {
-    ShowMessage(CoreText("orchestration", orchestration::kMsgBadCommand));
+  const auto reading = orchestration::ReadSendLine(text, frame_.View()->Cube().Order());
+  using Status = orchestration::SendReading::Status;
+  if (reading.status == Status::kRefused) {
+    ShowMessage(CoreText("orchestration", orchestration::kMsgBadCommand),
+                tr("无法识别：%1").arg(QString::fromStdString(reading.badToken)));
+    return;
+  }
+  if (reading.status == Status::kTooLong) {
+    ShowMessage(tr("序列超出了操作记录的容量（%1 步），无法载入。").arg(movelog::kMaxMoves));
     return;
   }
   frame_.LogForm()->StopDemonstration();
-  LoadMoves(*cells);
+  LoadMoves(reading.cells);
 }
 
 void CCubeSolverForm::FastScramble() {

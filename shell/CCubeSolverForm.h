@@ -33,6 +33,7 @@ class QSpinBox;
 namespace shell {
 
 class BackgroundSolve;
+class OptimalProgressBox;
 class CCubeWnd;
 class CColorButton;
 class CColorStatic;
@@ -57,10 +58,15 @@ class CCubeSolverForm : public QWidget {
   void FollowScrambles();
 
   CCubeWnd* Net() const { return net_; }
+  // Under the net: each colour's cells against the number it needs, and after
+  // "应用" the line that names what makes the painting impossible (hidden when nothing does).
+  QLabel* ColourCounts() const { return colourCounts_; }
+  QLabel* PaintProblem() const { return paintProblem_; }
   CColorButton* Tool(int k) const { return tools_[k]; }
   CColorStatic* Swatch() const { return swatch_; }
   QPushButton* Button(int id) const;
   QLineEdit* CommandBox() const { return commandBox_; }
+
   QPlainTextEdit* Output() const { return output_; }
   // The line under the buttons that says what the last solve did.
   QLabel* Summary() const { return summary_; }
@@ -76,6 +82,8 @@ class CCubeSolverForm : public QWidget {
   // A "初级解法" or "高级解法" runs on its worker; other solve and cube-changing commands wait.
   bool Solving() const;
   BackgroundSolve* Solve() const { return solve_; }
+  // The box of a running "最优解法" (null before the first).
+  OptimalProgressBox* OptimalBox() const { return optimalBox_; }
   // Ends a running solve at once (its late result is dropped).
   void StopSolve();
   // The two-phase search has found a solution that "启用" would load.
@@ -89,6 +97,9 @@ class CCubeSolverForm : public QWidget {
   void ApplyNet();
   void Beginner();
   void Advanced();
+  // "最优解法" (orders 2 and 3). Without the large table the user is asked
+  // (its size and build time) before it is built.
+  void Optimal();
   void ApplyOutcome(const orchestration::SolveOutcome& outcome);
   void ToggleTwoPhase();
   void TakeResult();
@@ -105,15 +116,19 @@ class CCubeSolverForm : public QWidget {
  private:
   void CreateControls();
   void SetToolColour(int k, std::uint32_t colour);
+  void ShowColourCounts();
   void BuildToolCursor();
   void ApplySolveButtons(const orchestration::SolveButtons& buttons);
-  void StartSolve(orchestration::SolveCommand command);
+  void StartSolve(orchestration::SolveCommand command,
+                  orchestration::OptimalTables tables = orchestration::OptimalTables::kAsAvailable);
+  // The optimal solve needs its large table: ask, and build it when the user agrees.
+  void AskToBuildOptimalTables();
   void FinishSolve(const orchestration::SolveResult& result);
   // Loads moves between the markers; false (after telling the user) when they do not fit.
   bool LoadMoves(const std::vector<std::string>& cells);
   void FinishLoad();
   void TurnLog(const orchestration::Turns& turns);
-  void ShowMessage(const QString& text);
+  void ShowMessage(const QString& text, const QString& detail = QString());
   void ShowSummary(const orchestration::SolveSummary& summary);
   void PollTwoPhase();
   void ShowTwoPhaseState(const twophase::TwoPhaseController::State& state);
@@ -125,6 +140,8 @@ class CCubeSolverForm : public QWidget {
   std::array<CColorButton*, 6> tools_{};
   CColorStatic* swatch_ = nullptr;
   CCubeWnd* net_ = nullptr;
+  QLabel* colourCounts_ = nullptr;
+  QLabel* paintProblem_ = nullptr;
   QPlainTextEdit* output_ = nullptr;
   QLabel* summary_ = nullptr;
   QLabel* twoPhaseBest_ = nullptr;
@@ -132,6 +149,7 @@ class CCubeSolverForm : public QWidget {
   QElapsedTimer twoPhaseClock_;
   int shownBestLength_ = -1;
   QLineEdit* commandBox_ = nullptr;
+
   std::array<QPushButton*, 8> buttons_{};  // apply, custom, beginner, advanced, two-phase, take, send, scramble
 
   std::array<std::uint32_t, 6> toolColours_{};
@@ -143,6 +161,8 @@ class CCubeSolverForm : public QWidget {
   orchestration::EvenOrderCounter evenCounter_;
   BackgroundSolve* solve_ = nullptr;
   std::string solveFacelets_;  // the cube a running solve works on
+  orchestration::SolveCommand solveCommand_ = orchestration::SolveCommand::kBeginner;
+  OptimalProgressBox* optimalBox_ = nullptr;
   std::unique_ptr<twophase::TwoPhaseController> twoPhase_;
   std::unique_ptr<orchestration::FastController> fast_;
   bool fastEngineRun_ = false;  // the latest run used the fast engine ("快速")

@@ -45,6 +45,7 @@ void CCubeWnd::SetOrder(int order) {
   if (order < 2 || order > 4) return;
   order_ = order;
   update();
+  emit netChanged();
 }
 
 void CCubeWnd::ResetNet() {
@@ -53,6 +54,7 @@ void CCubeWnd::ResetNet() {
     faces_[f].rect = QRect();
   }
   update();
+  emit netChanged();
 }
 
 std::string CCubeWnd::ReadNet() const {
@@ -117,8 +119,10 @@ void CCubeWnd::PaintAt(int x, int y) {
     NetFace& face = faces_[selected_];
     const int row = (y - face.rect.top()) / cellSize_;
     const int column = (x - face.rect.left()) / cellSize_;
-    if (row >= 0 && row < order_ && column >= 0 && column < order_)
+    if (row >= 0 && row < order_ && column >= 0 && column < order_) {
       face.cells[row][column] = std::uint8_t(paintIndex_);
+      emit netChanged();
+    }
   }
   repaint();
 }

@@ -51,6 +51,10 @@ class CCubeWnd : public QWidget {
   // The centre of cell (row, column) of a face as the net draws it now.
   QPoint CellCentre(int face, int row, int column) const;
 
+ signals:
+  // A cell was painted, or the net was reset or changed its order.
+  void netChanged();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

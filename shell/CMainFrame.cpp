@@ -89,6 +89,12 @@ const CMainFrame::Handler* CMainFrame::FindHandler(int id) {
                 !f.scrambles_->RandomStateRunning();
        },
        Never},
+      {cmd::kOptimalSolve, &F::OnOptimalSolve,
+       [](const F& f) {
+         const int order = f.view_->Cube().Order();
+         return (order == 2 || order == 3) && !f.solverForm_->Solving();
+       },
+       Never},
       {cmd::kCopyStandardSolution, &F::OnCopyStandardSolution,
        [](const F& f) { return !f.logForm_->Log().MovesFromCursor().empty(); }, Never},
       {cmd::kExportImage, &F::OnExportImage, Always, Never},
@@ -434,6 +440,7 @@ void CMainFrame::OnEditRedo() {
 void CMainFrame::OnSlowScramble() { scrambles_->SlowScramble(); }
 void CMainFrame::OnFastScramble() { scrambles_->FastScramble(); }
 void CMainFrame::OnRandomStateScramble() { scrambles_->RandomStateScramble(); }
+void CMainFrame::OnOptimalSolve() { solverForm_->Optimal(); }
 
 void CMainFrame::OnCopyStandardSolution() {
   const std::string text = model::ToStandardSolutionText(view_->Cube().Order(), logForm_->Log().MovesFromCursor());

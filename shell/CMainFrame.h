@@ -92,6 +92,7 @@ class CMainFrame : public QMainWindow {
   void OnSlowScramble();
   void OnFastScramble();
   void OnRandomStateScramble();
+  void OnOptimalSolve();
   void OnCopyStandardSolution();
   void OnExportImage();
   void OnExportAnimation();

@@ -6,6 +6,7 @@
 #include "settings/Settings.h"
 #include "shell/CButtonST.h"
 #include "shell/CCharSetCtrl.h"
+#include "shell/ScrambleLine.h"
 #include "shell/Texts.h"
 #include "view/CRubikView.h"
 
@@ -62,6 +63,8 @@ std::array<int, COpLogForm::kButtonCount> COpLogForm::ButtonIds() {
 COpLogForm::COpLogForm(view::CRubikView& view, QWidget* parent) : QWidget(parent), view_(view) {
   setObjectName(QStringLiteral("moveLogPane"));
   strip_ = new CCharSetCtrl(this);
+  scramble_ = new ScrambleLine(this);
+  scramble_->hide();
   CreateButtons();
   // The posted step: played after the handler that moved the cursor has
   // returned, in posting order.
@@ -98,7 +101,8 @@ const movelog::MoveLog& COpLogForm::Log() const { return strip_->Log(); }
 
 void COpLogForm::resizeEvent(QResizeEvent*) { LayOut(); }
 
-// The buttons share the top row evenly; the strip takes the rest, full width.
+// The buttons share the top row evenly; the strip takes the rest, full width,
+// but for the scramble's line at the bottom when it shows.
 void COpLogForm::LayOut() {
   const int w = width();
   for (int i = 0; i < kButtonCount; ++i) {
@@ -106,7 +110,25 @@ void COpLogForm::LayOut() {
     const int right = w * (i + 1) / kButtonCount;
     buttons_[i]->setGeometry(left, 1, right - left, kButtonRowHeight - 2);
   }
-  strip_->setGeometry(0, kButtonRowHeight, w, std::max(0, height() - kButtonRowHeight));
+  const int scrambleHeight = scramble_->isHidden() ? 0 : scramble_->sizeHint().height();
+  const int stripHeight = std::max(0, height() - kButtonRowHeight - scrambleHeight);
+  strip_->setGeometry(0, kButtonRowHeight, w, stripHeight);
+  scramble_->setGeometry(0, kButtonRowHeight + stripHeight, w, scrambleHeight);
+}
+
+void COpLogForm::ShowScramble(const QString& standardText) {
+  if (standardText.isEmpty()) {  // no turns (a count of 0), nothing to copy
+    HideScramble();
+    return;
+  }
+  scramble_->SetText(standardText);
+  scramble_->show();
+  LayOut();
+}
+
+void COpLogForm::HideScramble() {
+  scramble_->hide();
+  LayOut();
 }
 
 void COpLogForm::PressButton(int id) {

@@ -19,6 +19,7 @@ namespace shell {
 
 class CButtonST;
 class CCharSetCtrl;
+class ScrambleLine;
 
 class COpLogForm : public QWidget {
   Q_OBJECT
@@ -53,6 +54,11 @@ class COpLogForm : public QWidget {
   bool LoadSequence(const std::vector<std::string>& tokens);
   // Empties the first page of the log and repaints it; the cursor stays.
   void ClearLog();
+  // The last scramble under the log, in standard notation; hidden until one
+  // ends, and again once the cube is replaced (a new game, a file, a painting).
+  void ShowScramble(const QString& standardText);
+  void HideScramble();
+  ScrambleLine* Scramble() const { return scramble_; }
   // Presses the demonstration button that shows "||", if any (it does nothing
   // while the log is empty, as every playback button).
   void StopDemonstration();
@@ -94,6 +100,7 @@ class COpLogForm : public QWidget {
 
   view::CRubikView& view_;
   CCharSetCtrl* strip_ = nullptr;
+  ScrambleLine* scramble_ = nullptr;
   std::array<CButtonST*, kButtonCount> buttons_{};
   movelog::DemoState demo_;
   QTimer forwardTimer_;

@@ -9,6 +9,7 @@
 #include "model/FaceVisibility.h"
 #include "model/viewmath/ViewMath.h"
 #include "shell/CMainFrame.h"
+#include "shell/FrameworkTexts.h"
 #include "shell/PathBytes.h"
 #include "shell/SettingsStore.h"
 #include "shell/Texts.h"
@@ -23,11 +24,6 @@ constexpr const char* kExtension = "rvs";
 constexpr const char* kOpenCaption = QT_TR_NOOP("打开");
 constexpr const char* kSaveAsCaption = QT_TR_NOOP("另存为");
 constexpr const char* kFilter = QT_TR_NOOP("魔方文档 (*.rvs);;所有文件 (*)");
-constexpr const char* kUnexpectedFormat = "Unexpected file format.";
-constexpr const char* kFailedToOpen = "%1\nFailed to open document.";
-constexpr const char* kFailedToSave = "%1\nFailed to save document.";
-constexpr const char* kSaveChanges = "Save changes to %1?";
-constexpr const char* kRevert = "Revert to saved cube session %1, losing your changes?";
 
 QString AskWithDialog(QWidget* parent, bool forSave, const QString& suggested) {
   const QString filter = ShellText(kFilter);
@@ -133,7 +129,7 @@ bool CRubikDoc::OnSaveDocument(const QString& path) {
 
 bool CRubikDoc::SaveModified() {
   if (!modified_) return true;
-  const auto answer = QMessageBox::warning(frame_, ApplicationTitle(), QString(kSaveChanges).arg(Title()),
+  const auto answer = QMessageBox::warning(frame_, ApplicationTitle(), ShellText(kMsgSaveChanges).arg(Title()),
                                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   if (answer == QMessageBox::Cancel) return false;
   if (answer == QMessageBox::No) return true;
@@ -148,7 +144,7 @@ bool CRubikDoc::DoSave(const QString& path) {
     if (target.isEmpty()) return false;
   }
   if (!OnSaveDocument(target)) {
-    ReportError(QString(kFailedToSave).arg(QDir::toNativeSeparators(target)));
+    ReportError(ShellText(kMsgFailedToSave).arg(QDir::toNativeSeparators(target)));
     return false;
   }
   return true;
@@ -173,7 +169,7 @@ bool CRubikDoc::OpenDocumentFile(const QString& path) {
   const QString absolute = AbsolutePath(path);
   if (!path_.isEmpty() && absolute == path_) {
     if (!modified_) return true;  // already open
-    const auto answer = QMessageBox::question(frame_, ApplicationTitle(), QString(kRevert).arg(path_),
+    const auto answer = QMessageBox::question(frame_, ApplicationTitle(), ShellText(kMsgRevert).arg(path_),
                                               QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes) return true;  // already open: keep the changes
     SetModifiedFlag(false);
@@ -185,10 +181,10 @@ bool CRubikDoc::OpenDocumentFile(const QString& path) {
     case LoadResult::Opened:
       return true;
     case LoadResult::Refused:
-      ReportError(QString::fromUtf8(kUnexpectedFormat));
+      ReportError(ShellText(kMsgUnexpectedFormat));
       return false;
     case LoadResult::Unreadable:
-      ReportError(QString(kFailedToOpen).arg(QDir::toNativeSeparators(absolute)));
+      ReportError(ShellText(kMsgFailedToOpen).arg(QDir::toNativeSeparators(absolute)));
       return false;
   }
   return false;

@@ -47,6 +47,7 @@ enum CommandId : int {
   kExportImage = 32860,
   kExportAnimation = 32861,
   kCopyShareLink = 32862,
+  kOptimalSolve = 32863,
 };
 
 }  // namespace cmd

@@ -44,6 +44,7 @@ constexpr CommandSpec kCommands[] = {
     {kRandomStateScramble, kTurns, QT_TR_NOOP("随机状态打乱"), {}, QT_TR_NOOP("把二阶或三阶魔方打乱成等概率的随机状态"), false},
     {kCopyStandardSolution, kTurns, QT_TR_NOOP("复制解法（标准记号）"), {}, QT_TR_NOOP("把解答窗口从光标到末尾的步骤用标准记号复制到剪贴板"), false},
     {kCopyShareLink, kTurns, QT_TR_NOOP("复制分享链接"), {}, QT_TR_NOOP("把当前魔方和解答窗口余下的步骤做成 alg.cubing.net 链接复制到剪贴板"), false},
+    {kOptimalSolve, kTurns, QT_TR_NOOP("最优解法"), {}, QT_TR_NOOP("求出二阶或三阶魔方步数最少的解法，载入解答窗口"), false},
     {kOptions, kTurns, QT_TR_NOOP("配置"), {"F8"}, QT_TR_NOOP("设置转动、乱转和解法参数"), false},
     {kThemeStandard, kLooks, QT_TR_NOOP("标准魔方"), {}, QT_TR_NOOP("纯色贴纸"), true},
     {kThemeNumbers, kLooks, QT_TR_NOOP("数字魔方"), {}, QT_TR_NOOP("数字贴图"), true},

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "model/MoveNotation.h"
+#include "model/ScrambleNotation.h"
 #include "model/StandardNotation.h"
 #include "solvers/orchestration/RandomStateScramble.h"
 #include "solvers/fast/TableStore.h"
@@ -35,7 +36,11 @@ void ScrambleCommands::SlowScramble() {
   emit scrambled();
   logForm_.StopDemonstration();
   logForm_.ClearLog();
-  Scramble(view_, settings::gSettings.showRotations != 0 ? 1 : 0, 0, 1, TimeSeed(), &escaped_);
+  const int order = view_.Cube().Order();
+  const ScrambleResult result =
+      Scramble(view_, settings::gSettings.showRotations != 0 ? 1 : 0, 0, 1, TimeSeed(), &escaped_);
+  // A new game meanwhile (the scramble lets commands run) leaves nothing worth copying.
+  if (view_.stopFlag != 1 && view_.Cube().Order() == order) WriteOut(order, result);
   // The buttons come back once no slow scramble runs any more (one may have
   // started another), for the order the cube has now (a new game may have run).
   if (--slowDepth_ == 0) emit solveButtonsEnabled(ButtonsAfterSlowScramble(view_.Cube().Order()));
@@ -43,9 +48,10 @@ void ScrambleCommands::SlowScramble() {
 
 void ScrambleCommands::FastScramble() {
   logForm_.StopDemonstration();
-  Scramble(view_, 0, 0, 0, TimeSeed());
+  const ScrambleResult result = Scramble(view_, 0, 0, 0, TimeSeed());
   logForm_.ClearLog();
   emit scrambled();
+  WriteOut(view_.Cube().Order(), result);
 }
 
 void ScrambleCommands::RandomStateScramble() {
@@ -81,13 +87,19 @@ void ScrambleCommands::FinishRandomState(int order, const std::vector<std::strin
   view_.update();
   logForm_.ClearLog();
   emit scrambled();
+  logForm_.ShowScramble(QString::fromStdString(model::ToStandardText(order, moves)));
 }
 
 void ScrambleCommands::SolverFastScramble() {
   logForm_.StopDemonstration();
-  Scramble(view_, 0, 0, 0, TimeSeed());
+  const ScrambleResult result = Scramble(view_, 0, 0, 0, TimeSeed());
   logForm_.LoadSequence({});
   emit scrambled();
+  WriteOut(view_.Cube().Order(), result);
+}
+
+void ScrambleCommands::WriteOut(int order, const ScrambleResult& result) {
+  logForm_.ShowScramble(QString::fromStdString(model::ScrambleStandardText(order, result.turns)));
 }
 
 }  // namespace shell

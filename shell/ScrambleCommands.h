@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "shell/ViewScramble.h"
+
 namespace view {
 class CRubikView;
 }
@@ -62,6 +64,9 @@ class ScrambleCommands : public QObject {
   int slowDepth_ = 0;  // a slow scramble lets other commands run, even another one
   bool escaped_ = false;
 
+  // Shows the scramble under the log for the user to copy (a slow scramble
+  // ended by Esc: the turns it made).
+  void WriteOut(int order, const ScrambleResult& result);
   void FinishRandomState(int order, const std::vector<std::string>& moves);
   std::thread randomStateWorker_;
   bool randomStateRunning_ = false;

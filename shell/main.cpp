@@ -7,8 +7,10 @@
 #include "shell/CMainFrame.h"
 #include "shell/CRubikDoc.h"
 #include "shell/Language.h"
+#include "shell/FrameworkTexts.h"
 #include "shell/PathBytes.h"
 #include "shell/SettingsStore.h"
+#include "shell/Texts.h"
 #include "solvers/tablecache/TableCache.h"
 #include "solvers/twophase/TwoPhaseSolver.h"
 #include "view/Appearance.h"
@@ -46,7 +48,7 @@ int main(int argc, char* argv[]) {
   while (!frame.View()->HasContext() && waited.elapsed() < 3000)
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   if (!frame.View()->HasContext()) {
-    QMessageBox::critical(&frame, shell::ApplicationTitle(), QStringLiteral("OpenGL initialization error"));
+    QMessageBox::critical(&frame, shell::ApplicationTitle(), shell::ShellText(shell::kMsgOpenGlError));
     return 1;
   }
   const int result = app.exec();

@@ -377,6 +377,65 @@
         <source>把当前魔方和解答窗口余下的步骤做成 alg.cubing.net 链接复制到剪贴板</source>
         <translation>Copy an alg.cubing.net link of the current cube and the moves left in the log to the clipboard</translation>
     </message>
+    <message>
+        <source>最优解法</source>
+        <translation>Optimal solution</translation>
+    </message>
+    <message>
+        <source>求出二阶或三阶魔方步数最少的解法，载入解答窗口</source>
+        <translation>Find the solution with the fewest moves for a 2×2×2 or 3×3×3 cube and load it into the move log</translation>
+    </message>
+</context>
+<context>
+    <name>input</name>
+    <message>
+        <source>%1 面和 %2 面的中心块颜色相同</source>
+        <translation>The %1 and %2 centres have the same colour</translation>
+    </message>
+    <message>
+        <source>%1 棱块的两种颜色不可能在同一个棱块上</source>
+        <translation>No edge has the two colours of the %1 edge</translation>
+    </message>
+    <message>
+        <source>%1 角块的三种颜色不可能在同一个角块上</source>
+        <translation>No corner has the three colours of the %1 corner</translation>
+    </message>
+    <message>
+        <source>%1 角块是镜像的：有两片颜色对调了</source>
+        <translation>The %1 corner is mirrored: two of its colours are swapped</translation>
+    </message>
+    <message>
+        <source>%1 棱块和 %2 棱块涂成了同一个块</source>
+        <translation>The %1 and %2 edges are painted as the same piece</translation>
+    </message>
+    <message>
+        <source>%1 角块和 %2 角块涂成了同一个块</source>
+        <translation>The %1 and %2 corners are painted as the same piece</translation>
+    </message>
+    <message>
+        <source>有一个角块被顺时针拧转了</source>
+        <translation>One corner is twisted clockwise</translation>
+    </message>
+    <message>
+        <source>有一个角块被逆时针拧转了</source>
+        <translation>One corner is twisted anticlockwise</translation>
+    </message>
+    <message>
+        <source>有一个棱块被翻转了</source>
+        <translation>One edge is flipped</translation>
+    </message>
+    <message>
+        <source>排列奇偶性不对：有两个块被对调了</source>
+        <translation>Permutation parity is odd: two pieces are swapped</translation>
+    </message>
+    <message>
+        <source>%1 色多涂了 %2 格</source>
+        <translation>%1: %2 cells too many</translation>
+    </message>
+    <message>
+        <source>%1 色少涂了 %2 格</source>
+        <translation>%1: %2 cells too few</translation>
+    </message>
 </context>
 <context>
     <name>movelog</name>
@@ -565,6 +624,26 @@ A virtual cube needs no colours: solve it directly.</translation>
         <source>三阶阶段</source>
         <translation>3x3x3 stage</translation>
     </message>
+    <message>
+        <source>建立最优解法的表</source>
+        <translation>building the optimal solver&apos;s table</translation>
+    </message>
+    <message>
+        <source>求最优解</source>
+        <translation>searching for the optimal solution</translation>
+    </message>
+    <message>
+        <source>最优解法</source>
+        <translation>Optimal solution</translation>
+    </message>
+    <message>
+        <source>最优解法需要先建立它的表</source>
+        <translation>The optimal solver needs its table built first</translation>
+    </message>
+    <message>
+        <source>无法建立最优解法的表：%1</source>
+        <translation>Cannot build the optimal solver&apos;s table: %1</translation>
+    </message>
 </context>
 <context>
     <name>shell</name>
@@ -624,6 +703,38 @@ A virtual cube needs no colours: solve it directly.</translation>
         <source>设置文件不是普通文件：使用默认设置，不保存</source>
         <translation>Settings file is not a regular file: defaults used, nothing saved</translation>
     </message>
+    <message>
+        <source>是否保存对 %1 的更改？</source>
+        <translation>Save changes to %1?</translation>
+    </message>
+    <message>
+        <source>意外的文件格式。</source>
+        <translation>Unexpected file format.</translation>
+    </message>
+    <message>
+        <source>恢复为已保存的魔方状态文件 %1，并放弃所做的更改？</source>
+        <translation>Revert to saved cube session %1, losing your changes?</translation>
+    </message>
+    <message>
+        <source>%1
+打开文档失败。</source>
+        <translation>%1
+Failed to open document.</translation>
+    </message>
+    <message>
+        <source>%1
+保存文档失败。</source>
+        <translation>%1
+Failed to save document.</translation>
+    </message>
+    <message>
+        <source>OpenGL 初始化错误</source>
+        <translation>OpenGL initialization error</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>shell::BackgroundSolve</name>
@@ -634,6 +745,22 @@ A virtual cube needs no colours: solve it directly.</translation>
     <message>
         <source>正在%1… %2 秒</source>
         <translation>%1… %2 s</translation>
+    </message>
+    <message>
+        <source>，%1%</source>
+        <translation>, %1%</translation>
+    </message>
+    <message>
+        <source>
+已证明没有 %1 步以内的解法</source>
+        <translation>
+proven: no solution in %1 moves or fewer</translation>
+    </message>
+    <message>
+        <source>
+目前最短 %1 步</source>
+        <translation>
+shortest so far: %1 moves</translation>
     </message>
 </context>
 <context>
@@ -720,6 +847,18 @@ A virtual cube needs no colours: solve it directly.</translation>
     <message>
         <source>最短 %1 步，第 %2 秒找到</source>
         <translation>Best %1 moves, found after %2 s</translation>
+    </message>
+    <message>
+        <source>无法识别：%1</source>
+        <translation>Cannot read: %1</translation>
+    </message>
+    <message>
+        <source>序列超出了操作记录的容量（%1 步），无法载入。</source>
+        <translation>The sequence does not fit the move log (%1 moves) and was not loaded.</translation>
+    </message>
+    <message>
+        <source>这个魔方离复原较远，最优解法要先在本机建立一张约 %1 MB 的表（只需建立一次，约 %2 分钟，建立时会用上所有处理器核心）。之后每个魔方一般在几秒到几分钟内求出最优解。现在建立吗？</source>
+        <translation>This cube is far from solved: the optimal solver first needs a table of about %1 MB on this computer (built once, in about %2 minutes, using every processor core). After that most cubes are solved optimally within seconds to minutes. Build it now?</translation>
     </message>
 </context>
 <context>
@@ -956,6 +1095,21 @@ A virtual cube needs no colours: solve it directly.</translation>
     <message>
         <source>R U F L D B 键转动外层，按住 Shift 反向，与大写锁定无关</source>
         <translation>The keys R U F L D B turn the outer face, with Shift the other way, whatever the Caps Lock state</translation>
+    </message>
+</context>
+<context>
+    <name>shell::ScrambleLine</name>
+    <message>
+        <source>打乱</source>
+        <translation>Scramble</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>复制打乱公式（标准记号）</source>
+        <translation>Copy the scramble (standard notation)</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "solvers/fast/Search.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <thread>
 
@@ -28,6 +29,25 @@ FrameMoves MakeFrameMoves() {
   return f;
 }
 
+// The moves that may follow a move of each face (MayFollow as masks).
+struct FollowMasks {
+  std::uint32_t mask[kFaces] = {};
+  FollowMasks() {
+    for (int last = 0; last < kFaces; ++last)
+      for (int m = 0; m < kMoves; ++m)
+        if (MayFollow(last, FaceOf(m))) mask[last] |= 1u << m;
+  }
+};
+const FollowMasks kFollowMasks;
+const std::uint32_t* const kFollowing = kFollowMasks.mask;
+
+std::uint32_t Phase2Turns() {
+  std::uint32_t mask = 0;
+  for (int m : kPhase2Moves) mask |= 1u << m;
+  return mask;
+}
+const std::uint32_t kPhase2Turns = Phase2Turns();
+
 }  // namespace
 
 int MoveInFrame(int move, int rotation) {
@@ -41,6 +61,8 @@ struct Solver::Direction {
   Cubie cube;
   int flip = 0, twist = 0, sliceSorted = 0, corners = 0, uEdges = 0, dEdges = 0;
   int distance = 0;  // phase-1 distance of the root
+  std::uint32_t entry = 0;  // and its phase-1 entry, seen through symmetry sym
+  int sym = 0;
 };
 
 class Solver::Worker {
@@ -56,7 +78,11 @@ class Solver::Worker {
       for (const Direction* d : dirs_) {
         if (d->distance > depth) continue;
         dir_ = d;
-        Phase1(d->flip, d->twist, d->sliceSorted, d->corners, d->distance, depth, 0, -1);
+        uAt_[0] = d->uEdges;
+        dAt_[0] = d->dEdges;
+        known_ = 0;
+        Phase1(d->flip, d->twist, d->sliceSorted, d->corners, d->distance,
+               t_.Phase1Turns(d->entry, d->sym, depth - d->distance), depth, 0);
         if (solver_.StopRequested()) break;
       }
     }
@@ -64,10 +90,11 @@ class Solver::Worker {
   }
 
  private:
-  // dist: this node's phase-1 distance.
-  void Phase1(int flip, int twist, int sliceSorted, int corners, int dist, int togo, int depth, int lastFace) {
+  // dist: this node's phase-1 distance; turns: the moves after which the
+  // goal is still within togo − 1 moves, and that may follow the last one.
+  void Phase1(int flip, int twist, int sliceSorted, int corners, int dist, std::uint32_t turns, int togo, int depth) {
     if (togo == 0) {
-      StartPhase2(corners, sliceSorted, depth, lastFace);
+      StartPhase2(corners, sliceSorted, depth, depth > 0 ? FaceOf(path_[depth - 1]) : -1);
       return;
     }
     // Inside the phase-2 group, no sequence of at most four moves that ends
@@ -75,55 +102,69 @@ class Solver::Worker {
     if (dist == 0 && togo <= 4) return;
     if ((++nodes_ & 0xFF) == 0 && solver_.StopRequested()) return;
     if (togo == 1) {
-      // The last phase-1 move must reach the goal itself: compare the
-      // coordinates instead of looking the distance up. It ends on a move
-      // that leaves the phase-2 group; otherwise the same solution is found
+      // The last move must reach the goal itself: the coordinates tell, from
+      // rows of the small move tables, without a look-up in the large table.
+      // It leaves the phase-2 group; otherwise the same solution is found
       // with one phase-1 move less.
-      for (int m = 0; m < kMoves; ++m) {
-        if (IsPhase2Move(m) || !MayFollow(lastFace, FaceOf(m))) continue;
+      for (std::uint32_t left = turns & ~kPhase2Turns; left; left &= left - 1) {
+        const int m = std::countr_zero(left);
+        if (t_.flipMove[flip * kMoves + m] != 0 || t_.twistMove[twist * kMoves + m] != 0) continue;
         const int slice1 = t_.sortedMove[sliceSorted * kMoves + m];
-        if (t_.flipMove[flip * kMoves + m] != 0 || t_.twistMove[twist * kMoves + m] != 0 ||
-            slice1 / 24 != kSolvedSliceSorted / 24)
-          continue;
+        if (slice1 / 24 != kSolvedSliceSorted / 24) continue;
         path_[depth] = m;
+        known_ = std::min(known_, depth);
         StartPhase2(t_.cornerMove[corners * kMoves + m], slice1, depth + 1, FaceOf(m));
         if (solver_.StopRequested()) return;
       }
       return;
     }
-    // The children's coordinates first, and their distance entries fetched
-    // together: the distance table is far larger than the caches.
+    if (togo == 2) {
+      // Two moves to go: the children need no look-up, their last move is
+      // found from the coordinates as above. Children already in the phase-2
+      // group are left out (see the rule above).
+      for (std::uint32_t left = turns; left; left &= left - 1) {
+        const int m = std::countr_zero(left);
+        const int flip1 = t_.flipMove[flip * kMoves + m], twist1 = t_.twistMove[twist * kMoves + m];
+        const int slice1 = t_.sortedMove[sliceSorted * kMoves + m];
+        if (flip1 == 0 && twist1 == 0 && slice1 / 24 == kSolvedSliceSorted / 24) continue;
+        path_[depth] = m;
+        known_ = std::min(known_, depth);
+        Phase1(flip1, twist1, slice1, t_.cornerMove[corners * kMoves + m], 1, kFollowing[FaceOf(m)], 1, depth + 1);
+        if (solver_.StopRequested()) return;
+      }
+      return;
+    }
+    // The children's coordinates first, and their entries fetched together:
+    // the phase-1 table is far larger than the caches.
     struct Child {
-      int move, flip, twist, slice, flipSlice;
-      const std::uint8_t* depth;
+      int move, flip, twist, slice, flipSlice, sym;
+      const std::uint32_t* entry;
     } children[kMoves];
     int count = 0;
-    for (int m = 0; m < kMoves; ++m) {
-      if (!MayFollow(lastFace, FaceOf(m))) {
-        m += 2;
-        continue;
-      }
+    for (std::uint32_t left = turns; left; left &= left - 1) {
+      const int m = std::countr_zero(left);
       Child& c = children[count++];
       c.move = m;
       c.flip = t_.flipMove[flip * kMoves + m];
       c.twist = t_.twistMove[twist * kMoves + m];
       c.slice = t_.sortedMove[sliceSorted * kMoves + m];
       c.flipSlice = kFlips * (c.slice / 24) + c.flip;
-      __builtin_prefetch(t_.flipSliceClass + c.flipSlice);
-      __builtin_prefetch(t_.flipSliceSym + c.flipSlice);
+      __builtin_prefetch(t_.flipSliceClassSym + c.flipSlice);
     }
     for (int i = 0; i < count; ++i) {
       Child& c = children[i];
-      c.depth = t_.phase1Depth + static_cast<std::size_t>(t_.flipSliceClass[c.flipSlice]) * kTwists +
-                t_.twistConj[c.twist * kSyms + t_.flipSliceSym[c.flipSlice]];
-      __builtin_prefetch(c.depth);
+      c.entry = t_.phase1 + t_.Phase1Index(c.flipSlice, c.twist, c.sym);
+      __builtin_prefetch(c.entry);
     }
     for (int i = 0; i < count; ++i) {
       const Child& c = children[i];
-      if (*c.depth >= togo) continue;
+      const std::uint32_t entry = *c.entry;
+      const int d = static_cast<int>(entry & 0xFF);
+      if (d >= togo) continue;
       path_[depth] = c.move;
-      Phase1(c.flip, c.twist, c.slice, t_.cornerMove[corners * kMoves + c.move], *c.depth, togo - 1, depth + 1,
-             FaceOf(c.move));
+      known_ = std::min(known_, depth);
+      Phase1(c.flip, c.twist, c.slice, t_.cornerMove[corners * kMoves + c.move], d,
+             t_.Phase1Turns(entry, c.sym, togo - 1 - d) & kFollowing[FaceOf(c.move)], togo - 1, depth + 1);
       if (solver_.StopRequested()) return;
     }
   }
@@ -132,12 +173,14 @@ class Solver::Worker {
     const int room = solver_.best_.load(std::memory_order_relaxed) - 1 - depth1;
     const int sliceOrder = sliceSorted - kSolvedSliceSorted;
     if (room < 0 || t_.cornSliceDepth[corners * kSlicePerms + sliceOrder] > room) return;
-    int u = dir_->uEdges, d = dir_->dEdges;
-    for (int i = 0; i < depth1; ++i) {
-      u = t_.sortedMove[u * kMoves + path_[i]];
-      d = t_.sortedMove[d * kMoves + path_[i]];
+    // The U and D edges along the path, kept for the part of it that has
+    // not changed since the last phase 2.
+    for (int i = std::max(known_, 0); i < depth1; ++i) {
+      uAt_[i + 1] = t_.sortedMove[uAt_[i] * kMoves + path_[i]];
+      dAt_[i + 1] = t_.sortedMove[dAt_[i] * kMoves + path_[i]];
     }
-    const int ud = t_.udFromUAndD[u * kSlicePerms + d % kSlicePerms];
+    known_ = depth1;
+    const int ud = t_.udFromUAndD[uAt_[depth1] * kSlicePerms + dAt_[depth1] % kSlicePerms];
     const int distance = t_.Phase2Distance(corners, ud, sliceOrder);
     const int longest = std::min(room, solver_.longestPhase2_);
     for (int togo = distance; togo <= longest; ++togo)
@@ -180,6 +223,9 @@ class Solver::Worker {
   std::vector<const Direction*> dirs_;
   const Direction* dir_ = nullptr;
   int path_[kMaxPath] = {};
+  int uAt_[kMaxPath + 1] = {};  // U and D edges after the first i moves of the path, for i ≤ known_
+  int dAt_[kMaxPath + 1] = {};
+  int known_ = 0;
   std::uint64_t nodes_ = 0;
 };
 
@@ -244,7 +290,8 @@ std::optional<std::vector<int>> Solver::Run(const Cubie& cube, const TableView& 
       d.corners = CornerPerm(d.cube);
       d.uEdges = UEdges(d.cube);
       d.dEdges = DEdges(d.cube);
-      d.distance = tables.Phase1Distance(d.flip, d.sliceSorted / 24, d.twist);
+      d.entry = tables.phase1[tables.Phase1Index(kFlips * (d.sliceSorted / 24) + d.flip, d.twist, d.sym)];
+      d.distance = static_cast<int>(d.entry & 0xFF);
       dirs.push_back(d);
     }
     turned = Conjugate(turned, DiagonalTurn());

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 
 constexpr char kMagic[8] = {'R', 'V', 'F', 'A', 'S', 'T', '0', '1'};
 constexpr std::size_t kHeaderBytes = 4096;
-constexpr std::uint64_t kFormat = 1;
+constexpr std::uint64_t kFormat = 2;  // 2: phase-1 entries carry their turns
 
 std::mutex gPrepareMutex;
 std::atomic<const TableView*> gReady{nullptr};
@@ -80,10 +81,15 @@ const std::uint8_t* MapFile(const std::string& path) {
   ::close(fd);
   if (map == MAP_FAILED) return nullptr;
   const auto* block = static_cast<const std::uint8_t*>(map) + kHeaderBytes;
-  // One pass: the checksum, and the distance tables' range (every byte below 32).
-  std::uint64_t depthBits = 0;
-  if (BlockChecksum(block, TheLayout().bytes, DepthTablesOffset(), &depthBits) != GetU64(header + 24) ||
-      (depthBits & 0xE0E0E0E0E0E0E0E0ull) != 0 || !TablesInRange(block, false)) {
+  // One pass: the checksum, and the distances' range (every byte below 32;
+  // in the phase-1 table, the low byte of every four).
+  std::uint64_t depthBits = 0, phase1Bits = 0;
+  const std::uint32_t highDepths[2] = {0xE0, 0xE0};
+  std::uint64_t phase1High = 0;
+  std::memcpy(&phase1High, highDepths, 8);
+  if (BlockChecksum(block, TheLayout().bytes, DepthTablesOffset(), &depthBits, Phase1TableOffset(), &phase1Bits) !=
+          GetU64(header + 24) ||
+      (depthBits & 0xE0E0E0E0E0E0E0E0ull) != 0 || (phase1Bits & phase1High) != 0 || !TablesInRange(block, false)) {
     ::munmap(map, length);
     return nullptr;
   }
@@ -134,27 +140,31 @@ class BuildLock {
 
 }  // namespace
 
-std::uint64_t BlockChecksum(const std::uint8_t* data, std::size_t size, std::size_t orFrom, std::uint64_t* orOut) {
+std::uint64_t BlockChecksum(const std::uint8_t* data, std::size_t size, std::size_t orFrom, std::uint64_t* orOut,
+                            std::size_t wideFrom, std::uint64_t* wideOut) {
   // Four independent lanes of multiply-and-rotate over 8-byte words: several
   // gigabytes a second, so a mapped file is checked in a few tens of ms.
   constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
   std::uint64_t lane[4] = {1, 2, 3, 4};
-  std::uint64_t ored = 0;
+  std::uint64_t ored = 0, wide = 0;
   std::size_t i = 0;
-  auto mix = [&](std::size_t at, bool keepOr) {
+  auto mix = [&](std::size_t at, std::uint64_t* keep) {
     for (int k = 0; k < 4; ++k) {
       std::uint64_t w;
       std::memcpy(&w, data + at + 8 * k, 8);
-      if (keepOr) ored |= w;
+      if (keep) *keep |= w;
       lane[k] = ((lane[k] ^ w) * kMul);
       lane[k] = lane[k] << 29 | lane[k] >> 35;
     }
   };
   const std::size_t split = orOut ? std::min(orFrom, size) : size;
-  for (; i + 32 <= split; i += 32) mix(i, false);
-  for (; i + 32 <= size; i += 32) mix(i, true);
-  for (std::size_t j = i; orOut && j < size; ++j) ored |= data[j];
+  const std::size_t wideSplit = wideOut ? std::clamp(wideFrom, split, size) : size;
+  for (; i + 32 <= split; i += 32) mix(i, nullptr);
+  for (; i + 32 <= wideSplit; i += 32) mix(i, &ored);
+  for (; i + 32 <= size; i += 32) mix(i, &wide);
+  for (std::size_t j = i; orOut && j < size; ++j) (j < wideSplit ? ored : wide) |= data[j];
   if (orOut) *orOut = ored;
+  if (wideOut) *wideOut = wide;
   std::uint64_t h = size;
   for (std::uint64_t l : lane) h = (h ^ l) * kMul;
   for (; i < size; ++i) h = (h ^ data[i]) * 0x100000001B3ull;
@@ -208,8 +218,9 @@ std::string PrepareTables(const std::vector<std::string>& folders, const Progres
   if (!build) return "the fast engine's tables are not built yet";
 
   const std::uint64_t fileBytes = kHeaderBytes + TheLayout().bytes;
-  if (const auto memory = AvailableMemory(); memory && *memory < fileBytes + (64u << 20))
-    return "too little memory to build the fast engine's tables: they need " + Megabytes(fileBytes + (64u << 20)) +
+  const std::uint64_t buildBytes = fileBytes + BuildScratchBytes() + (64u << 20);
+  if (const auto memory = AvailableMemory(); memory && *memory < buildBytes)
+    return "too little memory to build the fast engine's tables: they need " + Megabytes(buildBytes) +
            " free, " + Megabytes(*memory) + " are";
   std::string target;
   for (const auto& folder : folders) {

@@ -54,9 +54,11 @@ bool TableFilePresent(const std::vector<std::string>& folders);
 bool TableFileValid(const std::string& path);
 
 // The 64-bit checksum of the table files. With orOut, also the bitwise OR of
-// every byte from orFrom (a multiple of 32) on, for checking ranges in the
-// same pass.
+// the 8-byte words from orFrom (a multiple of 32) on, for checking ranges in
+// the same pass; with wideOut, the words from wideFrom (likewise) on go there
+// instead, for a table of wider entries.
 std::uint64_t BlockChecksum(const std::uint8_t* data, std::size_t size, std::size_t orFrom = 0,
-                            std::uint64_t* orOut = nullptr);
+                            std::uint64_t* orOut = nullptr, std::size_t wideFrom = 0,
+                            std::uint64_t* wideOut = nullptr);
 
 }  // namespace fast

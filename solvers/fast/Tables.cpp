@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <vector>
 
 #include "solvers/fast/DepthTable.h"
 
@@ -11,8 +12,8 @@ namespace {
 
 enum SectionId {
   kTwistMove, kFlipMove, kSortedMove, kSliceMove, kCornerMove, kUdEdgeMove, kUdFromUAndD, kTwistConj,
-  kUdEdgeConj, kFlipSliceClass, kFlipSliceSym, kFlipSliceRep, kFlipSliceSelf, kCornerClass, kCornerSym,
-  kCornerRep, kCornerSelf, kCornSliceDepth, kPhase1Depth, kPhase2Depth,
+  kUdEdgeConj, kFlipSliceClass, kFlipSliceSym, kFlipSliceRep, kFlipSliceSelf, kFlipSliceClassSym, kCornerClass, kCornerSym,
+  kCornerRep, kCornerSelf, kCornSliceDepth, kPhase2Depth, kPhase1,
 };
 
 Layout MakeLayout() {
@@ -30,13 +31,14 @@ Layout MakeLayout() {
       {"flipslice syms", 1, std::size_t{kFlipSlices}, 0},
       {"flipslice representatives", 4, std::size_t{kFlipSliceClasses}, 0},
       {"flipslice self-symmetries", 2, std::size_t{kFlipSliceClasses}, 0},
+      {"flipslice classes and syms", 4, std::size_t{kFlipSlices}, 0},
       {"corner classes", 2, std::size_t{kCornerPerms}, 0},
       {"corner syms", 1, std::size_t{kCornerPerms}, 0},
       {"corner representatives", 2, std::size_t{kCornerClasses}, 0},
       {"corner self-symmetries", 2, std::size_t{kCornerClasses}, 0},
       {"corner and slice depths", 1, std::size_t{kCornerPerms} * kSlicePerms, 0},
-      {"phase-1 depths", 1, std::size_t{kFlipSliceClasses} * kTwists, 0},
       {"phase-2 depths", 1, std::size_t{kCornerClasses} * kUdEdgePerms, 0},
+      {"phase-1 depths and turns", 4, std::size_t{kFlipSliceClasses} * kTwists, 0},
   }};
   std::size_t at = 0;
   for (auto& s : l.sections) {
@@ -52,7 +54,8 @@ T* At(std::uint8_t* block, SectionId id) {
   return reinterpret_cast<T*>(block + TheLayout().sections[id].offset);
 }
 
-// (flipslice class, twist) under all 18 moves.
+// (flipslice class, twist) under all 18 moves; filled into a scratch table of
+// one byte an entry, from which the four-byte entries are made.
 struct Phase1Space {
   const TableView& v;
   std::size_t Size() const { return std::size_t{kFlipSliceClasses} * kTwists; }
@@ -196,6 +199,8 @@ void BuildSymmetryTables(std::uint8_t* block) {
     }
     ++classes;
   }
+  auto* fsClassSym = At<std::uint32_t>(block, kFlipSliceClassSym);
+  for (int fs = 0; fs < kFlipSlices; ++fs) fsClassSym[fs] = std::uint32_t{fsClass[fs]} << 4 | fsSym[fs];
   auto* cClass = At<std::uint16_t>(block, kCornerClass);
   auto* cSym = At<std::uint8_t>(block, kCornerSym);
   auto* cRep = At<std::uint16_t>(block, kCornerRep);
@@ -220,12 +225,94 @@ void BuildSymmetryTables(std::uint8_t* block) {
   }
 }
 
+// The four-byte phase-1 entries from the distances: for each entry, the
+// distances of its 18 children, read a class row at a time (a move takes all
+// twists of one class into one other class), so the scratch table is read
+// mostly from the caches. Classes are shared out over the threads.
+bool BuildPhase1Turns(const TableView& v, const std::uint8_t* depth, std::uint32_t* out, int threads,
+                      const std::atomic<bool>* abandon) {
+  std::atomic<int> nextClass{0};
+  constexpr int kBatch = 64;
+  auto work = [&] {
+    std::vector<std::uint8_t> child(std::size_t{3} * kTwists);
+    for (;;) {
+      if (abandon && abandon->load(std::memory_order_relaxed)) return;
+      const int first = nextClass.fetch_add(kBatch);
+      if (first >= kFlipSliceClasses) return;
+      for (int c = first; c < std::min(first + kBatch, kFlipSliceClasses); ++c) {
+        const std::uint32_t fs = v.flipSliceRep[c];
+        const std::uint8_t* own = depth + std::size_t{static_cast<unsigned>(c)} * kTwists;
+        std::uint32_t* entry = out + std::size_t{static_cast<unsigned>(c)} * kTwists;
+        for (int t = 0; t < kTwists; ++t) entry[t] = own[t];
+        for (int face = 0; face < kFaces; ++face) {
+          for (int k = 0; k < 3; ++k) {
+            const int m = 3 * face + k;
+            const int next = kFlips * v.sliceMove[fs / kFlips * kMoves + m] + v.flipMove[fs % kFlips * kMoves + m];
+            const std::uint8_t* row = depth + std::size_t{v.flipSliceClass[next]} * kTwists;
+            const int sym = v.flipSliceSym[next];
+            for (int t = 0; t < kTwists; ++t)
+              child[std::size_t(k) * kTwists + t] = row[v.twistConj[v.twistMove[t * kMoves + m] * kSyms + sym]];
+          }
+          for (int t = 0; t < kTwists; ++t) {
+            const int d = own[t];
+            const int a = child[t], b = child[kTwists + t], e = child[2 * kTwists + t];
+            const bool away = a > d || b > d || e > d;
+            // Away: the turns that keep the distance; else those that lower it.
+            const std::uint32_t bits = away ? (a <= d) | (b <= d) << 1 | (e <= d) << 2
+                                            : (a < d) | (b < d) << 1 | (e < d) << 2;
+            entry[t] |= (bits | (away ? 8u : 0u)) << (8 + 4 * face);
+          }
+        }
+      }
+    }
+  };
+  std::vector<std::thread> pool;
+  for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (auto& th : pool) th.join();
+  return !(abandon && abandon->load(std::memory_order_relaxed));
+}
+
+// The turns of the cube itself that an entry's four bits of one face of the
+// representative allow, for each slack (0: the distance must drop; 1: it may
+// stay) and symmetry. The representative is S·c·S⁻¹, so the turn m of c is
+// the turn S·m·S⁻¹ there.
+struct Phase1TurnMap {
+  std::uint32_t map[2][kSyms][kFaces][16] = {};
+  Phase1TurnMap() {
+    for (int s = 0; s < kSyms; ++s) {
+      int own[kMoves] = {};  // the representative's turn → the cube's
+      for (int m = 0; m < kMoves; ++m) {
+        const Cubie there = Conjugate(MoveCube(m), SymCube(s));
+        for (int k = 0; k < kMoves; ++k)
+          if (MoveCube(k) == there) own[k] = m;
+      }
+      for (int face = 0; face < kFaces; ++face)
+        for (int bits = 0; bits < 16; ++bits)
+          for (int k = 0; k < 3; ++k) {
+            const bool away = bits & 8, marked = bits >> k & 1;
+            const std::uint32_t turn = 1u << own[3 * face + k];
+            if (!away && marked) map[0][s][face][bits] |= turn;
+            if (!away || marked) map[1][s][face][bits] |= turn;
+          }
+    }
+  }
+};
+
 template <class T>
 bool AllBelow(const std::uint8_t* block, SectionId id, std::size_t limit) {
   const Section& s = TheLayout().sections[id];
   const T* p = reinterpret_cast<const T*>(block + s.offset);
   T worst = 0;
   for (std::size_t i = 0; i < s.count; ++i) worst = std::max(worst, p[i]);
+  return worst < limit;
+}
+
+bool Phase1DepthsBelow(const std::uint8_t* block, std::uint32_t limit) {
+  const Section& s = TheLayout().sections[kPhase1];
+  const auto* p = reinterpret_cast<const std::uint32_t*>(block + s.offset);
+  std::uint32_t worst = 0;
+  for (std::size_t i = 0; i < s.count; ++i) worst = std::max(worst, p[i] & 0xFF);
   return worst < limit;
 }
 
@@ -252,13 +339,16 @@ TableView ViewOf(const std::uint8_t* block) {
   v.flipSliceSym = at(kFlipSliceSym);
   v.flipSliceRep = reinterpret_cast<const std::uint32_t*>(at(kFlipSliceRep));
   v.flipSliceSelf = reinterpret_cast<const std::uint16_t*>(at(kFlipSliceSelf));
+  v.flipSliceClassSym = reinterpret_cast<const std::uint32_t*>(at(kFlipSliceClassSym));
   v.cornerClass = reinterpret_cast<const std::uint16_t*>(at(kCornerClass));
   v.cornerSym = at(kCornerSym);
   v.cornerRep = reinterpret_cast<const std::uint16_t*>(at(kCornerRep));
   v.cornerSelf = reinterpret_cast<const std::uint16_t*>(at(kCornerSelf));
   v.cornSliceDepth = at(kCornSliceDepth);
-  v.phase1Depth = at(kPhase1Depth);
   v.phase2Depth = at(kPhase2Depth);
+  v.phase1 = reinterpret_cast<const std::uint32_t*>(at(kPhase1));
+  static const Phase1TurnMap turns;
+  v.phase1Turns = &turns.map[0][0][0][0];
   return v;
 }
 
@@ -274,18 +364,23 @@ bool BuildTables(std::uint8_t* block, const Progress& progress, int threads, con
   const TableView v = ViewOf(block);
   if (!FillDepths(CornSliceSpace{v}, At<std::uint8_t>(block, kCornSliceDepth), {0}, threads, nullptr, abandon))
     return false;
-  // Share of the work: phase 1 about 60 %, phase 2 the rest; within a table
-  // by the entries filled.
+  // Share of the work: the phase-1 distances about half, their turns a
+  // sixth, phase 2 the rest; within a table by the entries filled.
   const double p1Size = static_cast<double>(Phase1Space{v}.Size());
-  if (!FillDepths(Phase1Space{v}, At<std::uint8_t>(block, kPhase1Depth),
-                  {std::size_t{v.flipSliceClass[kFlips * (kSolvedSliceSorted / 24)]} * kTwists}, threads,
-                  [&](int, std::size_t filled) { report(0.02 + 0.58 * static_cast<double>(filled) / p1Size); },
-                  abandon))
-    return false;
+  {
+    std::vector<std::uint8_t> depth(Phase1Space{v}.Size());
+    if (!FillDepths(Phase1Space{v}, depth.data(),
+                    {std::size_t{v.flipSliceClass[kFlips * (kSolvedSliceSorted / 24)]} * kTwists}, threads,
+                    [&](int, std::size_t filled) { report(0.02 + 0.48 * static_cast<double>(filled) / p1Size); },
+                    abandon))
+      return false;
+    if (!BuildPhase1Turns(v, depth.data(), At<std::uint32_t>(block, kPhase1), threads, abandon)) return false;
+  }
+  report(0.67);
   const double p2Size = static_cast<double>(Phase2Space{v}.Size());
   if (!FillDepths(Phase2Space{v}, At<std::uint8_t>(block, kPhase2Depth),
                   {std::size_t{v.cornerClass[0]} * kUdEdgePerms}, threads,
-                  [&](int, std::size_t filled) { report(0.6 + 0.4 * static_cast<double>(filled) / p2Size); },
+                  [&](int, std::size_t filled) { report(0.67 + 0.33 * static_cast<double>(filled) / p2Size); },
                   abandon))
     return false;
   report(1);
@@ -293,6 +388,8 @@ bool BuildTables(std::uint8_t* block, const Progress& progress, int threads, con
 }
 
 std::size_t DepthTablesOffset() { return TheLayout().sections[kCornSliceDepth].offset; }
+std::size_t Phase1TableOffset() { return TheLayout().sections[kPhase1].offset; }
+std::size_t BuildScratchBytes() { return std::size_t{kFlipSliceClasses} * kTwists; }
 
 bool TablesInRange(const std::uint8_t* block, bool withDepths) {
   return AllBelow<std::uint16_t>(block, kTwistMove, kTwists) && AllBelow<std::uint16_t>(block, kFlipMove, kFlips) &&
@@ -306,12 +403,12 @@ bool TablesInRange(const std::uint8_t* block, bool withDepths) {
          AllBelow<std::uint16_t>(block, kFlipSliceClass, kFlipSliceClasses) &&
          AllBelow<std::uint8_t>(block, kFlipSliceSym, kSyms) &&
          AllBelow<std::uint32_t>(block, kFlipSliceRep, kFlipSlices) &&
+         AllBelow<std::uint32_t>(block, kFlipSliceClassSym, std::uint32_t{kFlipSliceClasses} << 4) &&
          AllBelow<std::uint16_t>(block, kCornerClass, kCornerClasses) &&
          AllBelow<std::uint8_t>(block, kCornerSym, kSyms) &&
          AllBelow<std::uint16_t>(block, kCornerRep, kCornerPerms) &&
          (!withDepths || (AllBelow<std::uint8_t>(block, kCornSliceDepth, 32) &&
-                          AllBelow<std::uint8_t>(block, kPhase1Depth, 32) &&
-                          AllBelow<std::uint8_t>(block, kPhase2Depth, 32)));
+                          AllBelow<std::uint8_t>(block, kPhase2Depth, 32) && Phase1DepthsBelow(block, 32)));
 }
 
 }  // namespace fast

@@ -44,7 +44,7 @@ struct Coords {
   std::uint16_t corners;  // corner permutation (U–D axis)
   std::uint16_t twist[kAxes];
   std::uint16_t flip[kAxes];
-  std::uint16_t slice[kAxes];
+  std::uint16_t sorted[kAxes];  // places and order of the slice edges
 };
 
 Coords CoordsOf(const Cubie& cube) {
@@ -54,21 +54,29 @@ Coords CoordsOf(const Cubie& cube) {
   for (int r = 0; r < kAxes; ++r) {
     c.twist[r] = static_cast<std::uint16_t>(fast::Twist(turned));
     c.flip[r] = static_cast<std::uint16_t>(fast::Flip(turned));
-    c.slice[r] = static_cast<std::uint16_t>(fast::SliceSorted(turned) / 24);
+    c.sorted[r] = static_cast<std::uint16_t>(fast::SliceSorted(turned));
     turned = fast::Conjugate(turned, fast::DiagonalTurn());
   }
   return c;
 }
 
-int Bound(const Coords& c, const fast::TableView& t) {
+// The distance bound of one axis: the large table's when there is one, else
+// the fast engine's phase-1 table (which does not see the slice edges' order).
+int AxisBound(const Coords& c, int r, const fast::TableView& t, const SortedSliceView* sorted) {
+  return sorted ? sorted->Distance(c.flip[r], c.sorted[r], c.twist[r])
+                : t.Phase1Distance(c.flip[r], c.sorted[r] / 24, c.twist[r]);
+}
+
+int Bound(const Coords& c, const fast::TableView& t, const SortedSliceView* sorted) {
   int h = CornerTable::For(t).Distance(c.corners, c.twist[0]);
-  for (int r = 0; r < kAxes; ++r) h = std::max(h, t.Phase1Distance(c.flip[r], c.slice[r], c.twist[r]));
+  for (int r = 0; r < kAxes; ++r) h = std::max(h, AxisBound(c, r, t, sorted));
   return h;
 }
 
 // The cube after move m, or false when a lookup shows it is more than togo
 // moves from solved (the remaining axes are then not looked at).
-bool Step(const Coords& from, int m, int togo, const fast::TableView& t, const CornerTable& corners, Coords& to) {
+bool Step(const Coords& from, int m, int togo, const fast::TableView& t, const CornerTable& corners,
+          const SortedSliceView* sorted, Coords& to) {
   const AxisMoves& am = TheAxisMoves();
   to.corners = t.cornerMove[from.corners * kMoves + m];
   to.twist[0] = t.twistMove[from.twist[0] * kMoves + m];
@@ -77,8 +85,8 @@ bool Step(const Coords& from, int m, int togo, const fast::TableView& t, const C
     const int k = am.table[r][m];
     if (r > 0) to.twist[r] = t.twistMove[from.twist[r] * kMoves + k];
     to.flip[r] = t.flipMove[from.flip[r] * kMoves + k];
-    to.slice[r] = t.sliceMove[from.slice[r] * kMoves + k];
-    if (t.Phase1Distance(to.flip[r], to.slice[r], to.twist[r]) > togo) return false;
+    to.sorted[r] = t.sortedMove[from.sorted[r] * kMoves + k];
+    if (AxisBound(to, r, t, sorted) > togo) return false;
   }
   return true;
 }
@@ -113,10 +121,10 @@ const std::vector<std::vector<int>>& BeginningsOf(int length) {
 // One depth of the search, shared by the threads.
 class DepthRun {
  public:
-  DepthRun(const Cubie& cube, const Coords& root, const fast::TableView& t, int depth,
+  DepthRun(const Cubie& cube, const Coords& root, const fast::TableView& t, const SortedSliceView* sorted, int depth,
            const std::atomic<bool>& stop, std::atomic<std::uint64_t>& nodes,
            std::chrono::steady_clock::time_point deadline, bool timed, int split)
-      : cube_(cube), root_(root), t_(t), depth_(depth), stop_(stop), nodes_(nodes),
+      : cube_(cube), root_(root), t_(t), sorted_(sorted), depth_(depth), stop_(stop), nodes_(nodes),
         deadline_(deadline), timed_(timed), jobs_(BeginningsOf(std::min(depth, split))) {}
 
   void Work() {
@@ -131,7 +139,7 @@ class DepthRun {
       int lastFace = -1;
       for (std::size_t i = 0; i < job.size() && open; ++i) {
         Coords n;
-        open = Step(c, job[i], depth_ - static_cast<int>(i) - 1, t_, corners_, n);
+        open = Step(c, job[i], depth_ - static_cast<int>(i) - 1, t_, corners_, sorted_, n);
         c = n;
         path[i] = job[i];
         lastFace = fast::FaceOf(job[i]);
@@ -169,6 +177,7 @@ class DepthRun {
       return true;
     }
     if ((++local_ & 0x3FFF) == 0 && Ended()) return true;
+    if (sorted_) return DfsLarge(c, togo, lastFace, path, at);
     for (int m = 0; m < kMoves; ++m) {
       const int face = fast::FaceOf(m);
       if (!fast::MayFollow(lastFace, face)) {
@@ -176,9 +185,57 @@ class DepthRun {
         continue;
       }
       Coords n;
-      if (!Step(c, m, togo - 1, t_, corners_, n)) continue;
+      if (!Step(c, m, togo - 1, t_, corners_, sorted_, n)) continue;
       path[at] = m;
       if (Dfs(n, togo - 1, face, path, at + 1)) return true;
+    }
+    return found_.load(std::memory_order_relaxed) || interrupted_.load(std::memory_order_relaxed);
+  }
+
+  // The same over the large table, whose lookups miss the caches: the
+  // children's class entries are fetched together, then their distance
+  // entries, and only then is any of them needed.
+  bool DfsLarge(const Coords& c, int togo, int lastFace, int* path, int at) {
+    const AxisMoves& am = TheAxisMoves();
+    Coords kids[kMoves];
+    int kidMove[kMoves];
+    int n = 0;
+    for (int m = 0; m < kMoves; ++m) {
+      const int face = fast::FaceOf(m);
+      if (!fast::MayFollow(lastFace, face)) {
+        m = 3 * face + 2;
+        continue;
+      }
+      Coords& k = kids[n];
+      k.corners = t_.cornerMove[c.corners * kMoves + m];
+      k.twist[0] = t_.twistMove[c.twist[0] * kMoves + m];
+      if (corners_.Distance(k.corners, k.twist[0]) > togo - 1) continue;
+      for (int r = 0; r < kAxes; ++r) {
+        const int km = am.table[r][m];
+        if (r > 0) k.twist[r] = t_.twistMove[c.twist[r] * kMoves + km];
+        k.flip[r] = t_.flipMove[c.flip[r] * kMoves + km];
+        k.sorted[r] = t_.sortedMove[c.sorted[r] * kMoves + km];
+        __builtin_prefetch(&sorted_->classSym[std::size_t{k.sorted[r]} * fast::kFlips + k.flip[r]]);
+      }
+      kidMove[n++] = m;
+    }
+    std::size_t entry[kMoves][kAxes];  // nibble index: class × kTwistSlots + twist in its frame
+    for (int i = 0; i < n; ++i)
+      for (int r = 0; r < kAxes; ++r) {
+        const Coords& k = kids[i];
+        const std::uint32_t cs = sorted_->classSym[std::size_t{k.sorted[r]} * fast::kFlips + k.flip[r]];
+        entry[i][r] = std::size_t{cs >> 4} * kTwistSlots + sorted_->twistConj[k.twist[r] * fast::kSyms + (cs & 15)];
+        __builtin_prefetch(sorted_->depth + entry[i][r] / 2);
+      }
+    for (int i = 0; i < n; ++i) {
+      bool open = true;
+      for (int r = 0; r < kAxes && open; ++r) {
+        const std::uint8_t b = sorted_->depth[entry[i][r] / 2];
+        open = (entry[i][r] & 1 ? b >> 4 : b & 15) <= togo - 1;
+      }
+      if (!open) continue;
+      path[at] = kidMove[i];
+      if (Dfs(kids[i], togo - 1, fast::FaceOf(kidMove[i]), path, at + 1)) return true;
     }
     return found_.load(std::memory_order_relaxed) || interrupted_.load(std::memory_order_relaxed);
   }
@@ -186,6 +243,7 @@ class DepthRun {
   const Cubie& cube_;
   const Coords root_;
   const fast::TableView& t_;
+  const SortedSliceView* sorted_;
   const CornerTable& corners_ = CornerTable::For(t_);
   const int depth_;
   const std::atomic<bool>& stop_;
@@ -207,7 +265,9 @@ std::mutex fastMutex;  // guards the fast engine run by a search, for RequestSto
 
 }  // namespace
 
-int LowerBound(const Cubie& cube, const fast::TableView& tables) { return Bound(CoordsOf(cube), tables); }
+int LowerBound(const Cubie& cube, const fast::TableView& tables, const SortedSliceView* sorted) {
+  return Bound(CoordsOf(cube), tables, sorted);
+}
 
 void Search::RequestStop() {
   stop_.store(true);
@@ -230,7 +290,7 @@ Result Search::Run(const Cubie& cube, const fast::TableView& tables, const Optio
     return result;
   }
   const Coords root = CoordsOf(cube);
-  result.lowerBound = std::max(1, Bound(root, tables));
+  result.lowerBound = std::max(1, Bound(root, tables, options.sorted));
   if (onDepth) onDepth(result.lowerBound - 1);
   if (StopRequested()) return result;
 
@@ -269,7 +329,7 @@ Result Search::Run(const Cubie& cube, const fast::TableView& tables, const Optio
     if (StopRequested() || (timed && std::chrono::steady_clock::now() >= deadline)) return result;
     // Beginnings of up to three moves to share out; one thread takes the whole tree.
     const int split = threads == 1 ? 0 : depth >= 8 ? 3 : 2;
-    DepthRun run(cube, root, tables, depth, stop_, nodes_, deadline, timed, split);
+    DepthRun run(cube, root, tables, options.sorted, depth, stop_, nodes_, deadline, timed, split);
     if (threads == 1) {
       run.Work();
     } else {

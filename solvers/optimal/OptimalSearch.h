@@ -1,9 +1,11 @@
 #pragma once
 // Proven-optimal 3×3×3 solutions in the half-turn metric. Iterative deepening
 // from the cube's own lower bound upwards; every node is bounded by the exact
-// phase-1 distance (twist, flip, slice places) of the fast engine's table,
+// distance of the corners alone and by that of (twist, flip, slice edges)
 // looked up with each of the cube's three axes turned to U–D, taking the
-// largest. Moves follow the canonical order (never one face twice, of two
+// largest. The slice edges' order counts when the large table is built
+// (SortedSliceStore.h); without it the fast engine's phase-1 table (slice
+// places only) serves. Moves follow the canonical order (never one face twice, of two
 // opposite faces only one order), and each depth's two-move beginnings are
 // shared out over the threads. A depth searched to the end without a solution
 // is proven impossible and reported; the first solution found is therefore
@@ -16,6 +18,7 @@
 
 #include "solvers/fast/Cubie.h"
 #include "solvers/fast/Tables.h"
+#include "solvers/optimal/SortedSliceTable.h"
 
 namespace fast {
 class Solver;
@@ -27,6 +30,7 @@ struct Options {
   double seconds = 0;       // wall-clock budget; 0 or less: none
   int threads = 0;          // 0: every core; 1: searched on the calling thread
   double upperSeconds = 1;  // time for the fast engine's first solution (an upper bound); 0: none
+  const SortedSliceView* sorted = nullptr;  // the large table, when built; else the phase-1 table bounds
 };
 
 struct Result {
@@ -58,8 +62,8 @@ class Search {
   fast::Solver* fast_ = nullptr;  // the upper-bound search while it runs
 };
 
-// The largest of the three axes' phase-1 distances of a cube: a lower bound
-// of its distance from solved.
-int LowerBound(const fast::Cubie& cube, const fast::TableView& tables);
+// The largest of the bounds above for a cube: a lower bound of its distance
+// from solved.
+int LowerBound(const fast::Cubie& cube, const fast::TableView& tables, const SortedSliceView* sorted = nullptr);
 
 }  // namespace optimal

@@ -15,6 +15,7 @@ std::uint64_t SolveController::Start(SolveInput input) {
     state_.job = job;
     state_.running = true;
     state_.step = nullptr;
+    state_.search = {};
     state_.result.reset();
     ++state_.revision;
     ++workers_;
@@ -28,7 +29,8 @@ std::uint64_t SolveController::Start(SolveInput input) {
     if (stop.stop_requested()) {
       result.stopped = true;
     } else {
-      result = Solve(input, stop, [this, job](const char* step) { Report(job, step); });
+      result = Solve(input, stop, [this, job](const char* step) { Report(job, step); },
+                     [this, job](const OptimalProgress& search) { ReportSearch(job, search); });
     }
     Finish(job, std::move(result));
   });
@@ -58,6 +60,13 @@ void SolveController::Report(std::uint64_t job, const char* step) {
   std::lock_guard lock(mutex_);
   if (job != state_.job || !state_.running) return;
   state_.step = step;
+  ++state_.revision;
+}
+
+void SolveController::ReportSearch(std::uint64_t job, const OptimalProgress& search) {
+  std::lock_guard lock(mutex_);
+  if (job != state_.job || !state_.running) return;
+  state_.search = search;
   ++state_.revision;
 }
 

@@ -22,6 +22,7 @@ class SolveController {
     std::uint64_t job = 0;       // the job this state describes (0: none yet)
     bool running = false;
     const char* step = nullptr;  // the step the job reported last (translatable)
+    OptimalProgress search;      // the optimal solve's table build and bounds
     std::optional<SolveResult> result;  // once the job has finished (never for a stopped one)
   };
 
@@ -39,6 +40,7 @@ class SolveController {
 
  private:
   void Report(std::uint64_t job, const char* step);
+  void ReportSearch(std::uint64_t job, const OptimalProgress& search);
   void Finish(std::uint64_t job, SolveResult result);
 
   mutable std::mutex mutex_;

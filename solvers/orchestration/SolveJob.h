@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "solvers/orchestration/OptimalRun.h"
 #include "solvers/orchestration/OrientationTurns.h"
 #include "solvers/orchestration/SolveRoutes.h"
 #include "solvers/orchestration/SolveRunner.h"
 
 namespace orchestration {
 
-enum class SolveCommand { kBeginner, kAdvanced };
+enum class SolveCommand { kBeginner, kAdvanced, kOptimal };
 
 struct SolveInput {
   SolveCommand command = SolveCommand::kBeginner;
@@ -24,6 +25,7 @@ struct SolveInput {
   // Where the fast engine's tables may be: loaded (never built) before an
   // advanced solve of a 4×4×4 or bigger, whose last stage they shorten.
   std::vector<std::string> fastTableFolders;
+  OptimalRequest optimal;    // for kOptimal
 };
 
 struct SolveResult {
@@ -35,6 +37,8 @@ struct SolveResult {
 // progress receives each step's translatable name (kStep... in SolveRunner.h).
 using SolveProgress = std::function<void(const char* step)>;
 
-SolveResult Solve(const SolveInput& input, std::stop_token stop, SolveProgress progress);
+// report: the optimal solve's table build and search bounds as they change.
+SolveResult Solve(const SolveInput& input, std::stop_token stop, SolveProgress progress,
+                  OptimalReport report = {});
 
 }  // namespace orchestration

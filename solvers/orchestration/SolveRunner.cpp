@@ -207,6 +207,17 @@ SolveOutcome RunAdvanced(const std::string& facelets, const SolveOptions& option
   return Checked(facelets, AdvancedUnchecked(facelets, order, options, counter, gate), gate);
 }
 
+SolveOutcome RunOptimal2x2(const std::string& facelets, const StepGate& gate) {
+  if (OrderOfFacelets(facelets) != 2) return WithStatus(Status::kBadInput, "not a 2x2x2 facelet text");
+  if (!gate.Enter(kStepSolve)) return Stopped();
+  NxNAnswer answer;
+  return Checked(facelets, SolveNxN(2, facelets, 3, answer), gate);
+}
+
+SolveOutcome CheckOutcome(const std::string& facelets, SolveOutcome out, const StepGate& gate) {
+  return Checked(facelets, std::move(out), gate);
+}
+
 Cells FinalCells(const SolveOutcome& outcome) {
   Cells cells = outcome.cells;
   if (outcome.relabelX2) RelabelX2(cells, outcome.order);

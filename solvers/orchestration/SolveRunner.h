@@ -66,6 +66,12 @@ SolveOutcome RunBeginner(const std::string& facelets, const SolveOptions& option
 SolveOutcome RunAdvanced(const std::string& facelets, const SolveOptions& options,
                          EvenOrderCounter& counter, const StepGate& gate = {});
 
+// The optimal 2×2×2 search (the N×N solver's fewest-moves mode), checked.
+SolveOutcome RunOptimal2x2(const std::string& facelets, const StepGate& gate = {});
+// A loaded outcome is played on a copy of the cube first; one that does not
+// solve it is refused with the colour message. Other outcomes pass unchanged.
+SolveOutcome CheckOutcome(const std::string& facelets, SolveOutcome out, const StepGate& gate);
+
 // The log after RelabelX2 and the log turns: what it shows when all is done.
 Cells FinalCells(const SolveOutcome& outcome);
 // Every whole-cube turn the cube makes, in order: cubeTurns, then logTurns.

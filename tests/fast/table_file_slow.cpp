@@ -38,27 +38,38 @@ TEST_F(FastTableFile, DamagedCopiesAreRefused) {
   ASSERT_TRUE(fast::TableFileValid(original.string()));
   const fs::path copy = PathOf(fast::kTableFileName);
   const std::size_t header = 4096;
-  const std::size_t phase1 = header + fast::DepthTablesOffset() + 1000000;  // inside the distance tables
+  const std::size_t distanceByte = header + fast::DepthTablesOffset() + 1000000;  // inside the 1-byte distance tables
 
+  // The 4-byte phase-1 entries hold their distance in the low byte.
+  const std::size_t phase1Entry = header + fast::Phase1TableOffset() + 4 * 123457;
+  auto matchChecksum = [&] {
+    const std::string bytes = ReadAll(copy);
+    const std::uint64_t sum = fast::BlockChecksum(reinterpret_cast<const std::uint8_t*>(bytes.data()) + header,
+                                                  bytes.size() - header);
+    std::uint8_t le[8];
+    for (int b = 0; b < 8; ++b) le[b] = static_cast<std::uint8_t>(sum >> (8 * b));
+    Patch(copy, 24, le, 8);
+  };
   struct Damage {
     const char* what;
     std::function<void()> apply;
   };
   const std::vector<Damage> damages = {
-      {"one distance byte changed", [&] { const std::uint8_t v = 7; Patch(copy, phase1, &v, 1); }},
+      {"one distance byte changed", [&] { const std::uint8_t v = 7; Patch(copy, distanceByte, &v, 1); }},
+      {"one phase-1 entry changed", [&] { const std::uint8_t v = 0x5A; Patch(copy, phase1Entry + 2, &v, 1); }},
       {"one move-table byte changed", [&] { const std::uint8_t v = 0xFF; Patch(copy, header + 10, &v, 1); }},
       {"truncated", [&] { fs::resize_file(copy, fs::file_size(copy) - 1); }},
       {"magic changed", [&] { Patch(copy, 0, "XXXXXXXX", 8); }},
       // The checksum made to match, but a distance out of range.
       {"out of range with a matching checksum", [&] {
          const std::uint8_t v = 200;
-         Patch(copy, phase1, &v, 1);
-         const std::string bytes = ReadAll(copy);
-         const std::uint64_t sum = fast::BlockChecksum(reinterpret_cast<const std::uint8_t*>(bytes.data()) + header,
-                                                       bytes.size() - header);
-         std::uint8_t le[8];
-         for (int b = 0; b < 8; ++b) le[b] = static_cast<std::uint8_t>(sum >> (8 * b));
-         Patch(copy, 24, le, 8);
+         Patch(copy, distanceByte, &v, 1);
+         matchChecksum();
+       }},
+      {"phase-1 distance out of range with a matching checksum", [&] {
+         const std::uint8_t v = 40;
+         Patch(copy, phase1Entry, &v, 1);
+         matchChecksum();
        }},
   };
   for (const auto& damage : damages) {

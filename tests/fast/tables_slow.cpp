@@ -65,6 +65,7 @@ TEST(FastTables, SymmetryTablesMatchConjugatedPieces) {
     const Cubie toRep = fast::Conjugate(c, fast::SymCube(t.flipSliceSym[fs]));
     EXPECT_EQ(t.flipSliceRep[t.flipSliceClass[fs]],
               static_cast<std::uint32_t>(fast::kFlips * (fast::SliceSorted(toRep) / 24) + fast::Flip(toRep)));
+    EXPECT_EQ(t.flipSliceClassSym[fs], static_cast<std::uint32_t>(t.flipSliceClass[fs]) << 4 | t.flipSliceSym[fs]);
     const int cp = fast::CornerPerm(c);
     EXPECT_EQ(t.cornerRep[t.cornerClass[cp]], fast::CornerPerm(fast::Conjugate(c, fast::SymCube(t.cornerSym[cp]))));
   }
@@ -127,6 +128,41 @@ TEST(FastTables, DistanceTablesHoldExactDistancesOnASample) {
     }
 }
 
+// The turns a phase-1 entry allows, read through the cube's symmetry, are
+// exactly those whose child is near enough: for slack 0 the distance must
+// drop, for slack 1 it may stay, from 2 on every turn will do. Cubes are
+// taken at every distance so that each case is met, mirror symmetries too.
+TEST(FastTables, Phase1TurnsAreTheTurnsThatStayInTime) {
+  const auto& t = fasttest::Tables();
+  std::mt19937 rng(24);
+  std::map<int, int> seenAtDistance;
+  std::set<int> symsSeen;
+  for (int i = 0; i < 20000; ++i) {
+    Cubie c = RandomCubie(rng);
+    if (i % 2 == 1) {  // near the goal: a phase-2 cube turned a few times
+      c = RandomPhase2Cubie(rng);
+      for (int k = static_cast<int>(rng() % 6); k >= 0; --k) c = fast::Apply(c, static_cast<int>(rng() % 18));
+    }
+    const int flip = fast::Flip(c), slice = fast::SliceSorted(c) / 24, twist = fast::Twist(c);
+    int sym = 0;
+    const std::uint32_t entry = t.phase1[t.Phase1Index(fast::kFlips * slice + flip, twist, sym)];
+    const int d = t.Phase1Distance(flip, slice, twist);
+    ASSERT_EQ(static_cast<int>(entry & 0xFF), d);
+    ++seenAtDistance[d];
+    symsSeen.insert(sym);
+    for (int slack = 0; slack <= 2; ++slack) {
+      std::uint32_t expected = 0;
+      for (int m = 0; m < fast::kMoves; ++m) {
+        const int child = t.Phase1Distance(t.flipMove[flip * 18 + m], t.sliceMove[slice * 18 + m], t.twistMove[twist * 18 + m]);
+        if (child <= d + slack - 1) expected |= 1u << m;
+      }
+      ASSERT_EQ(t.Phase1Turns(entry, sym, slack), expected) << "distance " << d << " slack " << slack << " sym " << sym;
+    }
+  }
+  EXPECT_GE(seenAtDistance.size(), 10u);
+  EXPECT_EQ(symsSeen.size(), static_cast<std::size_t>(fast::kSyms));
+}
+
 // The number of coordinate states at each depth, counted through the classes
 // (each entry stands for as many states as its class has members), against
 // the states reached by every sequence of one and of two moves, and the
@@ -140,7 +176,7 @@ TEST(FastTables, DepthCountsMatchEnumeration) {
   for (int c = 0; c < fast::kFlipSliceClasses; ++c) {
     const int members = classSize[c];
     for (int tw = 0; tw < fast::kTwists; ++tw) {
-      const int d = t.phase1Depth[static_cast<std::size_t>(c) * fast::kTwists + tw];
+      const int d = static_cast<int>(t.phase1[static_cast<std::size_t>(c) * fast::kTwists + tw] & 0xFF);
       states[d] += members;
       deepest = std::max(deepest, d);
     }

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QWheelEvent>
 
 #include <sys/stat.h>
@@ -24,6 +25,7 @@
 #include "shell/CRubikDoc.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandTable.h"
+#include "shell/FrameworkTexts.h"
 #include "shell/PathBytes.h"
 #include "shell/RecentFileMenu.h"
 #include "shell/SettingsStore.h"
@@ -238,7 +240,7 @@ class SessionDocTest : public QObject {
     for (const QString& path : refused) {
       boxTexts_.clear();
       Open(path);
-      QCOMPARE(boxTexts_, QStringList{"Unexpected file format."});
+      QCOMPARE(boxTexts_, QStringList{"意外的文件格式。"});
       QVERIFY(Take() == before);
     }
     boxTexts_.clear();
@@ -268,7 +270,7 @@ class SessionDocTest : public QObject {
 
     answers_ = {QMessageBox::No};
     Open(path);
-    QCOMPARE(boxTexts_, QStringList{QString("Revert to saved cube session %1, losing your changes?").arg(path)});
+    QCOMPARE(boxTexts_, QStringList{QString("恢复为已保存的魔方状态文件 %1，并放弃所做的更改？").arg(path)});
     QVERIFY(Take() == changed);
 
     boxTexts_.clear();
@@ -296,7 +298,7 @@ class SessionDocTest : public QObject {
     // Cancel keeps everything.
     answers_ = {QMessageBox::Cancel};
     Open(second);
-    QCOMPARE(boxTexts_, QStringList{"Save changes to first.rvs?"});
+    QCOMPARE(boxTexts_, QStringList{"是否保存对 first.rvs 的更改？"});
     QVERIFY(Take() == modified);
     answers_ = {QMessageBox::Cancel};
     frame_->RunCommand(cmd::kFileNew);
@@ -317,7 +319,7 @@ class SessionDocTest : public QObject {
     boxTexts_.clear();
     answers_ = {QMessageBox::No};
     frame_->RunCommand(cmd::kFileNew);
-    QCOMPARE(boxTexts_, QStringList{"Save changes to first.rvs?"});
+    QCOMPARE(boxTexts_, QStringList{"是否保存对 first.rvs 的更改？"});
     Snapshot expected = beforeNew;
     expected.path.clear();
     expected.modified = false;
@@ -502,7 +504,7 @@ class SessionDocTest : public QObject {
       test_support::Watchdog watchdog("opening " + path.toStdString(), std::chrono::seconds(20));
       boxTexts_.clear();
       Open(path);
-      QCOMPARE(boxTexts_, QStringList{QString("%1\nFailed to open document.").arg(path)});
+      QCOMPARE(boxTexts_, QStringList{QString("%1\n打开文档失败。").arg(path)});
       QVERIFY(Take() == before);
       boxTexts_.clear();
       QVERIFY(!shell::ProcessShellCommand(*doc_, {"rovan", path}));
@@ -531,6 +533,39 @@ class SessionDocTest : public QObject {
     session::SessionData data;
     QCOMPARE(session::ParseSession(bytes, data), session::ParseResult::Loaded);
     QCOMPARE(static_cast<int>(data.history.size()), View()->Cube().MoveCount());
+  }
+  // The document messages speak the interface's language: Chinese here, and in
+  // the English interface word for word what English users of such programs know.
+  void documentMessagesInBothLanguages() {
+    const QString badDir = PathOf("no-such-folder/cube.rvs");
+    const QString refused = WriteFile("refused.rvs", {0x41, 0x42, 0x43});
+    SaveAs(badDir);
+    Open(refused);
+    QCOMPARE(boxTexts_, (QStringList{QString("%1\n保存文档失败。").arg(badDir), "意外的文件格式。"}));
+
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/i18n/rovan_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    boxTexts_.clear();
+    SaveAs(badDir);
+    Open(refused);
+    const QStringList shown = boxTexts_;
+    const std::pair<const char*, const char*> texts[] = {
+        {shell::kMsgSaveChanges, "Save changes to %1?"},
+        {shell::kMsgUnexpectedFormat, "Unexpected file format."},
+        {shell::kMsgRevert, "Revert to saved cube session %1, losing your changes?"},
+        {shell::kMsgFailedToOpen, "%1\nFailed to open document."},
+        {shell::kMsgFailedToSave, "%1\nFailed to save document."},
+        {shell::kMsgOpenGlError, "OpenGL initialization error"},
+    };
+    QStringList translated, expected;
+    for (const auto& [source, inEnglish] : texts) {
+      translated << QCoreApplication::translate("shell", source);
+      expected << QString::fromUtf8(inEnglish);
+    }
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(shown, (QStringList{QString("%1\nFailed to save document.").arg(badDir), "Unexpected file format."}));
+    QCOMPARE(translated, expected);
   }
 };
 

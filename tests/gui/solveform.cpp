@@ -41,11 +41,16 @@ const char* const kScramble[] = {"R", "U'", "F2", "L", "D", "B'", "R2", "U", "F'
 // Closes the next message box and keeps its text.
 struct MessageCatcher {
   QString text;
+  QString detail;  // the box's informative text
+  bool plainDetail = false;  // and shown as typed, never as markup
   int boxes = 0;
   void Arm() {
     QTimer::singleShot(50, [this] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         text = box->text();
+        detail = box->informativeText();
+        for (QLabel* label : box->findChildren<QLabel*>())
+          if (label->text() == detail && !detail.isEmpty()) plainDetail = label->textFormat() == Qt::PlainText;
         ++boxes;
         box->accept();
       } else {
@@ -202,6 +207,51 @@ class SolveFormTest : public QObject {
     Form()->ApplyNet();
     QCOMPARE(catcher.text, QString::fromUtf8(orchestration::kMsgNetOrder));
     QCOMPARE(Cube().ExportColours(), before);
+  }
+
+  // Painting help: the counts follow every painted cell; "应用" loads even an
+  // impossible painting and then names its problem under the net, until the
+  // net is painted again.
+  void paintingHelpCountsAndNamesTheProblem_data() {
+    QTest::addColumn<QList<int>>("cells");  // tool, face, row, column, painted in turn
+    QTest::addColumn<QString>("problem");   // empty: none shown
+    QTest::newRow("as solved") << QList<int>{} << QString();
+    QTest::newRow("one U cell F") << QList<int>{1, 0, 0, 0} << "U 色少涂了 1 格；F 色多涂了 1 格";
+    QTest::newRow("UF flipped") << QList<int>{1, 0, 2, 1, 0, 1, 0, 1} << "有一个棱块被翻转了";
+    QTest::newRow("UFR mirrored") << QList<int>{2, 1, 0, 2, 1, 2, 0, 0} << "UFR 角块是镜像的：有两片颜色对调了";
+    QTest::newRow("UFR twisted") << QList<int>{0, 2, 0, 0, 2, 1, 0, 2, 1, 0, 2, 2} << "有一个角块被顺时针拧转了";
+    QTest::newRow("UF and UR swapped") << QList<int>{2, 1, 0, 1, 1, 2, 0, 1} << "排列奇偶性不对：有两个块被对调了";
+    QTest::newRow("UF of U and D") << QList<int>{5, 1, 0, 1, 1, 5, 0, 1} << "UF 棱块的两种颜色不可能在同一个棱块上";
+  }
+  void paintingHelpCountsAndNamesTheProblem() {
+    QFETCH(QList<int>, cells);
+    QFETCH(QString, problem);
+    shell::CCubeWnd* net = Form()->Net();
+    QLabel* counts = Form()->ColourCounts();
+    QLabel* line = Form()->PaintProblem();
+    QCOMPARE(counts->text().count("9/9"), 6);
+    for (int i = 0; i + 3 < cells.size(); i += 4) {
+      Form()->SelectTool(cells[i]);
+      QTest::mouseClick(net, Qt::LeftButton, {}, net->CellCentre(cells[i + 1], cells[i + 2], cells[i + 3]));
+    }
+    if (QTest::currentDataTag() == QString("one U cell F")) {
+      QVERIFY(counts->text().contains("<b style=\"color:#b00000\">8/9</b>"));
+      QVERIFY(counts->text().contains("<b style=\"color:#b00000\">10/9</b>"));
+    }
+    Form()->ApplyNet();
+    QCOMPARE(Cube().ExportColours(), net->ReadNet());  // loaded whatever the line says
+    QCOMPARE(line->isVisible(), !problem.isEmpty());
+    QCOMPARE(line->text(), problem);
+    const QString dir = qEnvironmentVariable("ROVAN_SCREENSHOT_DIR");
+    if (!dir.isEmpty() && QTest::currentDataTag() == QString("one U cell F"))
+      QVERIFY(frame_->grab().save(dir + "/painting.png"));
+    // The next painted cell makes the line stale: it goes.
+    Form()->SelectTool(0);
+    QTest::mouseClick(net, Qt::LeftButton, {}, net->CellCentre(0, 1, 1));
+    QVERIFY(!line->isVisible());
+    // Other orders count against their own N².
+    frame_->RunCommand(cmd::kNewGame2);
+    QCOMPARE(counts->text().count("4/4"), 6);
   }
 
   void appliedColoursSurviveARestart() {
@@ -377,7 +427,32 @@ class SolveFormTest : public QObject {
     catcher.Arm();
     Form()->Button(CCubeSolverForm::kSend)->click();
     QCOMPARE(catcher.text, QString::fromUtf8(orchestration::kMsgBadCommand));
+    QCOMPARE(catcher.detail, QString("无法识别：K"));
     QVERIFY(LogCells() == cells);
+    // Return sends as "发送" does; a repetition is written out.
+    Form()->CommandBox()->setText("(R U)3 F 3Q");
+    catcher.Arm();
+    QTest::keyClick(Form()->CommandBox(), Qt::Key_Return);
+    QCOMPARE(catcher.boxes, 2);
+    QCOMPARE(catcher.detail, QString("无法识别：3Q"));
+    Form()->CommandBox()->setText("R <b>K</b>");
+    catcher.Arm();
+    Form()->Send();
+    QCOMPARE(catcher.detail, QString("无法识别：<b>K</b>"));
+    QVERIFY(catcher.plainDetail);
+    QVERIFY(LogCells() == cells);
+    Form()->CommandBox()->setText("(R U)3 F");
+    QTest::keyClick(Form()->CommandBox(), Qt::Key_Return);
+    const std::vector<std::string> repeated{"??", "R", "U", "R", "U", "R", "U", "F", "@@", ""};
+    auto sent = LogCells();
+    QVERIFY(std::vector<std::string>(sent.begin(), sent.begin() + 10) == repeated);
+    // A line longer than the log holds is refused before anything is stored.
+    Form()->CommandBox()->setText("((((((R)9)9)9)9)9)9");
+    catcher.Arm();
+    Form()->Send();
+    QCOMPARE(catcher.boxes, 4);
+    QVERIFY(catcher.text.contains("1022"));
+    QVERIFY(LogCells() == sent);
 
     Form()->CommandBox()->setText("R U' (F2.x) L");
     const std::vector<std::string> expected{"??", "R", "U'", "F2", "x", "L", "@@", ""};

@@ -3,6 +3,7 @@
 // and the command box taking a pasted standard-notation sequence.
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QScreen>
 
@@ -15,6 +16,9 @@
 #include "shell/CommandIds.h"
 #include "shell/CommandTable.h"
 #include "shell/ScrambleCommands.h"
+#include "shell/ScrambleLine.h"
+#include "model/StandardNotation.h"
+#include "settings/Settings.h"
 #include "view/CRubikView.h"
 
 using shell::COpLogForm;
@@ -87,6 +91,55 @@ class StandardFormsTest : public QObject {
     }
   }
 
+  // After every kind of scramble the form shows it in standard notation; read
+  // back and played on a solved cube it gives the scrambled cube, and "复制"
+  // puts it on the clipboard. A new game takes it away.
+  void scramblesAreShownToCopy_data() {
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QString>("kind");
+    for (int order = 2; order <= 7; ++order) QTest::addRow("F6 order %d", order) << order << "fast";
+    QTest::newRow("F5 order 3") << 3 << "slow";
+    QTest::newRow("F5 order 6") << 6 << "slow";
+    QTest::newRow("solving form order 4") << 4 << "form";
+    QTest::newRow("random state order 2") << 2 << "random";
+    QTest::newRow("random state order 3") << 3 << "random";
+  }
+  void scramblesAreShownToCopy() {
+    QFETCH(int, order);
+    QFETCH(QString, kind);
+    const settings::Settings saved = settings::gSettings;
+    settings::gSettings.rotationCount = 60;
+    settings::gSettings.showRotations = 0;
+    settings::gSettings.keepCenter = 0;
+    NewGame(order);
+    shell::CCubeSolverForm* form = frame_->SolverForm();
+    shell::ScrambleLine* line = LogForm()->Scramble();
+    QVERIFY(!line->isVisible());
+    if (kind == "fast") frame_->RunCommand(cmd::kFastScramble);
+    if (kind == "slow") frame_->RunCommand(cmd::kSlowScramble);
+    if (kind == "form") form->FastScramble();
+    if (kind == "random") RandomStateScramble();
+    settings::gSettings = saved;
+    QVERIFY(line->isVisible());
+    const QString text = line->Text()->text();
+    std::string bad;
+    const auto blocks = model::ReadStandardText(order, text.toStdString(), &bad);
+    QVERIFY2(blocks && !blocks->empty(), bad.c_str());
+    model::WCube replayed(model::WCube::Scratch{}, order);
+    for (const model::LayerBlock& b : *blocks) model::ApplyBlock(replayed, b, 0, 0, 0);
+    QCOMPARE(replayed.ExportColours(), Cube().ExportColours());
+    QGuiApplication::clipboard()->clear();
+    line->CopyButton()->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+    NewGame(order);
+    QVERIFY(!line->isVisible());
+    // A scramble of no turns has nothing to copy.
+    settings::gSettings.rotationCount = 0;
+    frame_->RunCommand(cmd::kFastScramble);
+    settings::gSettings = saved;
+    QVERIFY(!line->isVisible());
+  }
+
   void copiesTheLogFromTheCursorInStandardNotation() {
     NewGame(4);
     QVERIFY(LogForm()->LoadSequence({"TR", "x", "NR'", "[1]", "S2F"}));
@@ -114,6 +167,15 @@ class StandardFormsTest : public QObject {
     QTest::qWait(200);
     QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(dir + "/menu.png"));
     menu->hide();
+    NewGame(5);
+    frame_->RunCommand(cmd::kFastScramble);
+    QVERIFY(frame_->grab().save(dir + "/scramble.png"));
+    // With a solve's summary as well, at the window's first size.
+    NewGame(3);
+    frame_->RunCommand(cmd::kFastScramble);
+    frame_->SolverForm()->Beginner();
+    QTRY_VERIFY_WITH_TIMEOUT(!frame_->SolverForm()->Solving(), 60000);
+    QVERIFY(frame_->grab().save(dir + "/scramble-summary.png"));
   }
 
   void commandBoxTakesStandardNotation() {

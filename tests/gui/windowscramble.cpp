@@ -13,6 +13,9 @@
 #include "shell/CommandIds.h"
 #include "shell/CommandTable.h"
 #include "shell/ScrambleCommands.h"
+#include "shell/ScrambleLine.h"
+#include "model/StandardNotation.h"
+#include <QLineEdit>
 #include "view/CRubikView.h"
 
 using shell::COpLogForm;
@@ -196,6 +199,14 @@ class WindowScrambleTest : public QObject {
     QVERIFY(presenter.animations >= 1);
     QVERIFY(presenter.animations < 500);
     QVERIFY(!frame_->Scrambles()->SlowScrambleRunning());
+    // The line under the log gives the turns that were made, and only those.
+    std::string bad;
+    const auto blocks =
+        model::ReadStandardText(3, Form()->Scramble()->Text()->text().toStdString(), &bad);
+    QVERIFY2(blocks, bad.c_str());
+    model::WCube replayed(model::WCube::Scratch{}, 3);
+    for (const model::LayerBlock& b : *blocks) model::ApplyBlock(replayed, b, 0, 0, 0);
+    QCOMPARE(replayed.ExportColours(), Cube().ExportColours());
     settings::gSettings.rotationCount = 3;
     presenter.Reset();
     frame_->RunCommand(cmd::kSlowScramble);

@@ -2,10 +2,16 @@
 // proof line, a budget that ends first, batch mode, and refusals.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 
 #include "solvers/optimal/OptimalSearch.h"
+#include "solvers/optimal/SortedSliceStore.h"
 #include "tests/fast/FastTablesFixture.h"
 #include "tests/fixtures/CliRunner.h"
 #include "tests/fixtures/CubeOracle.h"
@@ -16,7 +22,8 @@ std::string Env() { return "ROVAN_FAST_TABLES=" + cli_test::Quoted(fasttest::Fol
 
 cli_test::CliRun Optimal(const std::string& arguments) {
   fasttest::Tables();
-  return cli_test::RunShellCommand(Env() + ROVAN_CLI_PATH + " solve optimal " + arguments + cli_test::kDropErrors);
+  return cli_test::RunShellCommand(Env() + ROVAN_CLI_PATH + " solve optimal --small-tables " + arguments +
+                                   cli_test::kDropErrors);
 }
 
 std::string Line(const std::string& out, const std::string& label) {
@@ -53,7 +60,7 @@ TEST(OptimalCli, ShallowCubesAreProvenAndBatchSolvesEachLine) {
   }
   const auto batch = cli_test::RunShellCommand("printf '%s\\n\\n%s\\nbad\\n' " + cli_test::Quoted(a) + " " +
                                                cli_test::Quoted(b) + " | " + Env() + ROVAN_CLI_PATH +
-                                               " solve optimal - 2>/dev/null");
+                                               " solve optimal --small-tables - 2>/dev/null");
   EXPECT_EQ(batch.status, 2);
   std::size_t proven = 0;
   for (std::size_t at = batch.out.find("optimal: yes"); at != std::string::npos; at = batch.out.find("optimal: yes", at + 1))
@@ -92,6 +99,43 @@ TEST(OptimalCli, SolvedCubeRefusalsAndHelp) {
     EXPECT_EQ(Optimal(arguments).status, 2) << arguments;
   const auto help = cli_test::RunCliText("solve --help");
   EXPECT_NE(help.out.find("solve optimal"), std::string::npos);
+  EXPECT_NE(help.out.find("--build-tables"), std::string::npos);
+}
+
+// The large table is built only on request: without it and without
+// --build-tables the solve is refused with a message that says how; a file
+// of that name that is not ours is never replaced.
+TEST(OptimalCli, TheLargeTableIsBuiltOnlyOnRequestAndNeverOverAForeignFile) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("rovan-optimal-cli-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  fasttest::Tables();
+  fs::create_symlink(fs::absolute(fs::path(fasttest::Folder()) / fast::kTableFileName), folder / fast::kTableFileName);
+  const std::string env = "ROVAN_FAST_TABLES=" + cli_test::Quoted(folder.string()) + " ";
+  const std::string cube = cli_test::Quoted(oracle::Apply(oracle::Solved(), "R U F"));
+  const auto refused = cli_test::RunShellCommand(env + ROVAN_CLI_PATH + " solve optimal " + cube + " 2>&1");
+  EXPECT_EQ(refused.status, 1) << refused.out;
+  EXPECT_NE(refused.out.find("--build-tables"), std::string::npos) << refused.out;
+  EXPECT_NE(refused.out.find(" MB"), std::string::npos) << refused.out;
+  EXPECT_FALSE(fs::exists(folder / optimal::kSortedSliceFileName));
+
+  const std::string foreign = "not a table, keep me\n";
+  std::ofstream(folder / optimal::kSortedSliceFileName) << foreign;
+  const auto blocked =
+      cli_test::RunShellCommand(env + ROVAN_CLI_PATH + " solve optimal --build-tables " + cube + " 2>&1");
+  EXPECT_EQ(blocked.status, 1) << blocked.out;
+  EXPECT_TRUE(blocked.out.find(optimal::kSortedSliceFileName) != std::string::npos ||
+              blocked.out.find("too little memory") != std::string::npos)
+      << blocked.out;
+  std::ifstream in(folder / optimal::kSortedSliceFileName);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), foreign);
+
+  EXPECT_EQ(cli_test::RunShellCommand(env + ROVAN_CLI_PATH + " solve optimal --build-tables --small-tables " + cube +
+                                      " 2>/dev/null")
+                .status,
+            2);
+  fs::remove_all(folder);
 }
 
 }  // namespace
