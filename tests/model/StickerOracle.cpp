@@ -221,6 +221,10 @@ StickerCube::StickerCube(int order) : order_(order) {
   }
 }
 
+StickerCube::StickerCube(int order, const std::string& colours) : StickerCube(order) {
+  for (size_t i = 0; i < stickers_.size() && i < colours.size(); ++i) stickers_[i].colour = colours[i] - '0';
+}
+
 void StickerCube::Turn(const Quarter& quarter) {
   for (Sticker& s : stickers_) {
     const int centre = s.position[quarter.axis] - s.normal[quarter.axis];

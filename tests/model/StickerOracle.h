@@ -38,6 +38,8 @@ std::optional<Move> Parse(const std::string& token, int order);
 class StickerCube {
  public:
   explicit StickerCube(int order);
+  // A cube whose stickers carry the colours of a facelet text (6N² digits).
+  StickerCube(int order, const std::string& colours);
   void Turn(const Quarter& quarter);
   // Applies a parsed token; returns false (and changes nothing) for an unknown one.
   bool Apply(const std::string& token);
