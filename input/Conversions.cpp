@@ -1,8 +1,10 @@
 #include "input/Conversions.h"
 
 #include <array>
+#include <string_view>
 
 #include "model/SolutionCheck.h"
+#include "model/StickerGeometry.h"
 #include "model/WCube.h"
 
 namespace input {
@@ -11,20 +13,21 @@ namespace {
 
 constexpr int kFaceU = 0, kFaceF = 1, kFaceR = 2, kFaceB = 3, kFaceL = 4, kFaceD = 5;
 
-// Net-string positions of each order-3 piece's stickers, in the order their letters are written.
+// Net-string positions of each piece's stickers, from the geometry unit.
 struct PieceStickers {
   int count;
   std::array<int, 3> at;
 };
-constexpr std::array<PieceStickers, 20> kPieces = {{
-    {2, {7, 10}},      {2, {5, 19}},      {2, {1, 28}},      {2, {3, 37}},      // UF UR UB UL
-    {2, {46, 16}},     {2, {50, 25}},     {2, {52, 34}},     {2, {48, 43}},     // DF DR DB DL
-    {2, {14, 21}},     {2, {12, 41}},     {2, {30, 23}},     {2, {32, 39}},     // FR FL BR BL
-    {3, {8, 11, 18}},  {3, {2, 20, 27}},  {3, {0, 29, 36}},  {3, {6, 38, 9}},   // UFR URB UBL ULF
-    {3, {47, 24, 17}}, {3, {45, 15, 44}}, {3, {51, 42, 35}}, {3, {53, 33, 26}}, // DRF DFL DLB DBR
-}};
+const std::array<PieceStickers, 20> kPieces = [] {
+  std::array<PieceStickers, 20> out{};
+  for (size_t p = 0; p < model::kPieceNames.size(); ++p) {
+    out[p].count = static_cast<int>(model::kPieceNames[p].size());
+    for (int s = 0; s < out[p].count; ++s) out[p].at[s] = model::CubieSticker(3, model::kPieceNames[p], model::kPieceNames[p][s]);
+  }
+  return out;
+}();
 
-constexpr std::array<int, 6> kCentres = {4, 13, 22, 31, 40, 49};
+constexpr std::array<int, 6> kCentres = {4, 13, 22, 31, 40, 49};  // 9f + 4
 
 // Maps each centre's character to the given label of its face.
 std::array<char, 256> CentreMap(const std::string& text, const char* labels) {
@@ -82,14 +85,7 @@ std::string ToLabelledFaces(const std::string& text) {
 }
 
 std::string TurnWholeX2(int order, const std::string& text) {
-  const size_t n = static_cast<size_t>(order) * order;
-  auto block = [&](int face) { return text.substr(face * n, n); };
-  auto reversed = [&](int face) {
-    std::string b = block(face);
-    return std::string(b.rbegin(), b.rend());
-  };
-  return block(kFaceD) + reversed(kFaceB) + reversed(kFaceR) + reversed(kFaceF) +
-         reversed(kFaceL) + block(kFaceU);
+  return model::Applied(model::WholeTurn(order, model::FaceOfLetter('R'), 2), text);
 }
 
 std::string ToSolverFaces(int order, const std::string& text) {

@@ -45,6 +45,12 @@ int LayerOf(int order, int index, int axis);
 // −1 when there is no such sticker.
 int CubieSticker(int order, std::string_view cubieFaces, char face);
 
+// The order-3 piece notation's pieces in its order: twelve edges, then eight
+// corners, each sticker in the order of its letter.
+inline constexpr std::array<std::string_view, 20> kPieceNames = {
+    "UF", "UR", "UB", "UL", "DF", "DR", "DB", "DL", "FR", "FL",
+    "BR", "BL", "UFR", "URB", "UBL", "ULF", "DRF", "DFL", "DLB", "DBR"};
+
 using StickerMove = std::vector<int>;  // after[i] = before[from[i]]
 
 StickerMove Identity(int order);

@@ -30,9 +30,7 @@ std::string Moved(const StickerMove& move) { return model::Applied(move, Labels(
 
 int Face(char letter) { return model::FaceOfLetter(letter); }
 
-// The pieces in the order the piece notation writes them (input, no-formula solver).
-const char* const kPieceNames[20] = {"UF",  "UR",  "UB",  "UL",  "DF",  "DR",  "DB",  "DL",  "FR",  "FL",
-                                     "BR",  "BL",  "UFR", "URB", "UBL", "ULF", "DRF", "DFL", "DLB", "DBR"};
+using model::kPieceNames;
 
 TEST(SolverGeometry, PetrusTurnsRotationsMirrorsAndPieces) {
   for (int f = 0; f < 6; ++f) {
@@ -58,14 +56,14 @@ TEST(SolverGeometry, PetrusTurnsRotationsMirrorsAndPieces) {
   // On the solved cube each piece is found where the geometry puts it.
   const petrus::TrackedCube solved;
   for (int p = 12; p < 20; ++p) {
-    const std::string name = kPieceNames[p];
+    const std::string name(kPieceNames[p]);
     for (int k = 0; k < 3; ++k)
       EXPECT_EQ(solved.FindCorner(Face(name[k]), Face(name[(k + 1) % 3]), Face(name[(k + 2) % 3])),
                 model::CubieSticker(3, name, name[k]))
           << name << k;
   }
   for (int p = 0; p < 12; ++p) {
-    const std::string name = kPieceNames[p];
+    const std::string name(kPieceNames[p]);
     for (int k = 0; k < 2; ++k)
       EXPECT_EQ(solved.FindEdge(Face(name[k]), Face(name[1 - k])), model::CubieSticker(3, name, name[k])) << name;
   }
@@ -105,7 +103,7 @@ TEST(SolverGeometry, LayeredTurnsAndPiecePositions) {
 TEST(SolverGeometry, NoFormulaPieceStickersTurnAsTheGeometrySays) {
   // Sticker k of the no-formula state, as a facelet.
   std::vector<int> facelet;
-  for (const std::string name : kPieceNames)
+  for (const std::string_view name : kPieceNames)
     for (char letter : name) facelet.push_back(model::CubieSticker(3, name, letter));
   ASSERT_EQ(facelet.size(), 48u);
   // Symbols that are no face letter, so whole-cube turns only move them.
@@ -174,7 +172,7 @@ TEST(SolverGeometry, InputConversions) {
   text[4] = '0';  // centres name their faces
   for (int f = 1; f < 6; ++f) text[9 * f + 4] = static_cast<char>('0' + f);
   std::string expected;
-  for (const std::string name : kPieceNames) {
+  for (const std::string_view name : kPieceNames) {
     if (!expected.empty()) expected += ' ';
     for (char letter : name) {
       const int at = model::CubieSticker(3, name, letter);
