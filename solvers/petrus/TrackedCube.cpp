@@ -47,10 +47,26 @@ const std::array<Permutation, 3>& Mirrors() {
   return mirrors;
 }
 
-// How each frame entry re-letters a move back into the frame before it: for the
-// current-frame letters U F R B L D, the letters they become.
-constexpr std::array<const char*, 3> kRotationLetters = {"LFUBDR", "FDRULB", "URBLFD"};
-constexpr std::array<const char*, 3> kMirrorLetters = {"DFRBLU", "UFLBRD", "UBRFLD"};
+// How a frame entry re-letters a move back into the frame before it: for the
+// current-frame letters U F R B L D, the letters they become, which are the
+// faces whose centres the rotation or mirror brought there.
+using Letters = std::array<char, 6>;
+Letters LettersOf(const Permutation& p) {
+  Letters out{};
+  for (int f = 0; f < 6; ++f) out[f] = kFaceLetters[p[9 * f + 4] / 9];
+  return out;
+}
+const Letters& FrameLetters(char kind, int index) {
+  static const std::array<Letters, 6> letters = [] {
+    std::array<Letters, 6> out{};
+    for (int i = 0; i < 3; ++i) {
+      out[i] = LettersOf(Rotations()[i]);
+      out[3 + i] = LettersOf(Mirrors()[i]);
+    }
+    return out;
+  }();
+  return letters[(kind == 'R' ? 0 : 3) + index];
+}
 
 // The pieces by the faces they touch, each sticker in the order of its letter.
 constexpr std::array<std::string_view, 8> kCornerNames = {"UBL", "URB", "UFR", "UFL", "FLD", "FRD", "BLD", "RBD"};
@@ -137,7 +153,7 @@ void TrackedCube::AppendFrame(char kind, int index) {
   frames_ += kind;
   frames_ += static_cast<char>('0' + index);
   // The newest entry re-letters first, the older ones after it.
-  const char* letters = kind == 'R' ? kRotationLetters[index] : kMirrorLetters[index];
+  const Letters& letters = FrameLetters(kind, index);
   std::array<char, 6> folded{};
   for (int f = 0; f < 6; ++f) folded[f] = toInputFace_[FaceIndex(letters[f])];
   toInputFace_ = folded;

@@ -53,6 +53,23 @@ TEST(SolverGeometry, PetrusTurnsRotationsMirrorsAndPieces) {
     cube.Mirror(plane);
     EXPECT_EQ(cube.facelets(), Moved(model::Reflection(3, axis))) << plane;
   }
+  // A move made after a rotation or mirror is recorded in the input's frame:
+  // played there and followed by the same rotation or mirror, it gives the cube.
+  const std::pair<std::string, StickerMove> frames[] = {
+      {"rx", model::WholeTurn(3, Face('F'), 1)}, {"ry", model::WholeTurn(3, Face('R'), 1)},
+      {"rz", model::WholeTurn(3, Face('U'), 1)}, {"xy", model::Reflection(3, 1)},
+      {"xz", model::Reflection(3, 0)},           {"yz", model::Reflection(3, 2)}};
+  for (const auto& [frame, frameMove] : frames) {
+    for (int f = 0; f < 6; ++f) {
+      petrus::TrackedCube cube(Labels());
+      if (frame[0] == 'r') cube.Rotate(frame[1]);
+      else cube.Mirror(frame);
+      cube.Move(std::string(1, petrus::kFaceLetters[f]) + "1");
+      std::string replayed = Labels();
+      ASSERT_TRUE(petrus::ApplyPlainMove(replayed, cube.moveList())) << cube.moveList();
+      EXPECT_EQ(model::Applied(frameMove, replayed), cube.facelets()) << frame << " " << petrus::kFaceLetters[f];
+    }
+  }
   // On the solved cube each piece is found where the geometry puts it.
   const petrus::TrackedCube solved;
   for (int p = 12; p < 20; ++p) {
