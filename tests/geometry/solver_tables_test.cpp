@@ -7,10 +7,12 @@
 #include <set>
 
 #include "input/Conversions.h"
+#include "solvers/fast/Cubie.h"
 #include "solvers/layered/CubeSolver.h"
 #include "solvers/layered/LayeredTables.h"
 #include "model/StickerGeometry.h"
 #include "solvers/noformula/PieceState.h"
+#include "solvers/nxn/NxNGeometry.h"
 #include "solvers/petrus/TrackedCube.h"
 #include "solvers/threestage/StickerCube.h"
 #include "solvers/twophase/KubeLayout.h"
@@ -239,6 +241,89 @@ TEST(SolverGeometry, TwoPhaseLayoutAndFaceCycles) {
       const int edgeLands = where[edgeFrom];
       EXPECT_EQ(edgeLands, programFacelet(edgeTo[cycle.edgeFlip])) << kMoveFaces[f] << " edge " << k;
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Where each sticker goes under `turn` (a function of a text of symbols
+// '0'..'5'), read from four texts that spell every index in base 6.
+template <typename Turn>
+StickerMove PermutationOf(int count, Turn turn) {
+  std::vector<int> from(count, 0);
+  for (int weight : {1, 6, 36, 216}) {
+    std::string text(count, '0');
+    for (int i = 0; i < count; ++i) text[i] = static_cast<char>('0' + i / weight % 6);
+    const std::string after = turn(text);
+    for (int i = 0; i < count; ++i) from[i] += (after[i] - '0') * weight;
+  }
+  return from;
+}
+
+TEST(SolverGeometry, FastEngineMovesTurnTheFacelets) {
+  // Its moves are 3 × face + quarters − 1, faces U R F D L B; checked on a turned cube
+  // so that every piece differs.
+  const std::string kOwnFaces = "URFDLB";
+  const fast::Cubie start = fast::Apply(fast::Cubie{}, std::vector<int>{0, 4, 8, 10, 14, 15, 1, 7});
+  const std::string facelets = fast::ToFacelets(start);
+  for (int move = 0; move < fast::kMoves; ++move) {
+    const StickerMove turn = model::FaceTurn(3, Face(kOwnFaces[move / 3]), move % 3 + 1);
+    EXPECT_EQ(fast::ToFacelets(fast::Apply(start, move)), model::Applied(turn, facelets)) << fast::MoveName(move);
+    const auto read = fast::FromFacelets(model::Applied(turn, facelets));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, fast::Apply(start, move));
+  }
+}
+
+TEST(SolverGeometry, NxNStickersTurnsAndRotationsAtEveryOrder) {
+  const std::array<model::Int3, 6> kNormals = {{{-1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}}};
+  for (int order = 2; order <= 7; ++order) {
+    const nxn::Geometry& g = nxn::GeometryOf(order);
+    ASSERT_EQ(g.count, model::StickerCount(order));
+    // Its sticker s is the program's sticker program[s]; the input conversion agrees.
+    std::vector<int> program(g.count);
+    for (int s = 0; s < g.count; ++s) {
+      program[s] = model::StickerIndexAt(order, {g.point[s], kNormals[g.face[s]]});
+      ASSERT_GE(program[s], 0) << order << " " << s;
+    }
+    const StickerMove conversion = PermutationOf(g.count, [&](const std::string& text) {
+      std::string out = input::ToSolverFaces(order, text);
+      for (char& c : out) c = static_cast<char>(c + '/');
+      return out;
+    });
+    EXPECT_EQ(conversion, program) << order;
+    // Positive quarter turns: axis 0 from L turning as L, axis 1 from U against U, axis 2 from F as F.
+    for (int axis = 0; axis < 3; ++axis) {
+      for (int layer = 0; layer < order; ++layer) {
+        const int fromNegative = axis == 0 ? layer : order - 1 - layer;
+        const StickerMove expected = model::LayerTurn(order, axis, 1u << fromNegative, axis == 2 ? 0 : 1);
+        const StickerMove own = PermutationOf(g.count, [&](const std::string& text) {
+          std::vector<int> values(g.count);
+          for (int s = 0; s < g.count; ++s) values[s] = text[program[s]];
+          nxn::ApplyTurn(g, values, axis, layer, 1);
+          std::string out(g.count, '?');
+          for (int s = 0; s < g.count; ++s) out[program[s]] = static_cast<char>(values[s]);
+          return out;
+        });
+        EXPECT_EQ(own, expected) << order << " axis " << axis << " layer " << layer;
+      }
+    }
+    // Its 24 rotations are the whole-cube turns.
+    std::set<StickerMove> rotations, expected;
+    for (const auto& rotation : g.rotation) {
+      StickerMove where(g.count);
+      for (int s = 0; s < g.count; ++s) where[program[s]] = program[rotation[s]];
+      rotations.insert(model::Inverse(where));
+    }
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 4; ++j)
+        for (int k = 0; k < 4; ++k)
+          expected.insert(model::Then(model::Then(model::WholeTurn(order, Face('R'), i),
+                                                  model::WholeTurn(order, Face('U'), j)),
+                                      model::WholeTurn(order, Face('F'), k)));
+    EXPECT_EQ(rotations, expected) << order;
   }
 }
 
