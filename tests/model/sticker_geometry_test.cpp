@@ -6,7 +6,7 @@
 #include <functional>
 #include <set>
 
-#include "StickerOracle.h"
+#include "tests/fixtures/StickerOracle.h"
 #include "model/StickerGeometry.h"
 #include "model/WCube.h"
 
