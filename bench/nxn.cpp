@@ -12,6 +12,7 @@
 #include <numeric>
 #include <random>
 
+#include "bench/UniformCubes.h"
 #include "input/Conversions.h"
 #include "model/MoveLog.h"
 #include "model/WCube.h"
@@ -167,9 +168,12 @@ double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 
 // Uniformly random cubes: every solution replayed on the cube, block turns,
 // tokens and CPU time per solve, and the mean block turns of each stage.
+// With the third argument 1 the fast engine's tables are loaded first, so the
+// 3×3×3 stage uses it; they stay loaded, so those runs come last.
 void BM_SolveUniform(benchmark::State& state) {
   const int order = static_cast<int>(state.range(0));
   const int cubes = static_cast<int>(state.range(1));
+  if (state.range(2) == 1 && !bench::Tables(state)) return;
   const nxn::Geometry& g = nxn::GeometryOf(order);
   std::mt19937 rng(4242 + order);
   std::vector<std::string> inputs;
@@ -204,7 +208,13 @@ void BM_SolveUniform(benchmark::State& state) {
     for (const auto& [name, turns] : stageTurns) state.counters["stage_" + name] = turns / cubes;
   }
 }
-// order, cubes
-BENCHMARK(BM_SolveUniform)->Args({4, 50})->Args({5, 50})->Iterations(1)->Unit(benchmark::kSecond);
+// order, cubes, fast engine for the 3×3×3 stage
+BENCHMARK(BM_SolveUniform)
+    ->Args({4, 50, 0})
+    ->Args({5, 50, 0})
+    ->Args({4, 50, 1})
+    ->Args({5, 50, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

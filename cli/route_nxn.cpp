@@ -7,7 +7,9 @@
 #include "cli/SolveRoute.h"
 #include "input/Conversions.h"
 #include "solvers/orchestration/LogCells.h"
+#include "solvers/fast/TableStore.h"
 #include "solvers/nxn/NxNSolver.h"
+#include "solvers/twophase/TwoPhaseSolver.h"
 
 namespace cli {
 
@@ -36,6 +38,10 @@ int RunNxN(const Args& args) {
   if (!CheckFacelets(facelets, order)) return kExitBadInput;
   if (const auto direct = orchestration::DirectSolution(facelets, orchestration::RouteNotation::kLongForm))
     return PrintCheckedSolution(facelets, {}, *direct);
+  // The fast engine finishes the reduced cube when its tables are on this
+  // machine; they are never built for this route.
+  if (order >= 4)
+    fast::PrepareTables(fast::ProgramTableFolders(twophase::TableFileCandidates(ExecutableDir())), nullptr, false);
   nxn::NxNSolution solution;
   const int result = nxn::SolveNxN(order, input::ToSolverFaces(order, facelets), kAdvancedMode, solution);
   if (result < 0) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fuzzes with libFuzzer (clang, AddressSanitizer + UndefinedBehaviorSanitizer)
-# for a bounded time each:
+# for a bounded time each, one target per core at a time:
 #   session  the session-file reader
 #   tables   the two-phase table-file reader
 #   routes   every solving route (refuse, or give moves that solve the cube)
@@ -52,21 +52,21 @@ run() {
   mkdir -p "$out/corpus-$name"
   local seeds=()
   [ ! -d "tests/fuzz/corpus/$name" ] || seeds=("tests/fuzz/corpus/$name")
-  if ! "$out/tests/${name}_fuzz" -max_total_time="$seconds" -artifact_prefix="$out/artifacts/" "$@" \
+  if ! "$out/tests/${name}_fuzz" -max_total_time="$seconds" -artifact_prefix="$out/artifacts/$name-" "$@" \
        "$out/corpus-$name" "${seeds[@]}" > "$out/$name.log" 2>&1; then
     tail -40 "$out/$name.log"
-    [ -z "$keep" ] || cp "$out"/artifacts/* "$keep" 2>/dev/null || true
+    [ -z "$keep" ] || cp "$out"/artifacts/"$name"-* "$keep" 2>/dev/null || true
     echo "The $name fuzzer found a failing input (in $out/artifacts/${keep:+ and $keep})." >&2
     exit 1
   fi
   echo "$name: $(tail -1 "$out/$name.log")"
 }
 
-for target in "${targets[@]}"; do
-  case "$target" in
+# Each fuzzer is single-threaded: run one per core, so a bounded run of every
+# target takes about (targets / cores) x SECONDS.
+run_target() {
+  case "$1" in
     session)
-      mkdir -p "$out/corpus-session"
-      "$out/tools/tool_session_seeds" "$out/corpus-session"
       run session tests/fixtures/session_regressions/ -max_len=32768 -timeout=10 ;;
     tables)
       # Seeds (tests/fuzz/corpus/tablefile/), one per kind of input: a short
@@ -79,4 +79,17 @@ for target in "${targets[@]}"; do
     notation) run notation "" -max_len=256 -timeout=10 ;;
     letters) run letters "" -max_len=400 -timeout=10 ;;
   esac
+}
+
+trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+if [[ " ${targets[*]} " == *" session "* ]]; then
+  mkdir -p "$out/corpus-session"
+  "$out/tools/tool_session_seeds" "$out/corpus-session"
+fi
+running=0
+for target in "${targets[@]}"; do
+  run_target "$target" &
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then wait -n; running=$((running - 1)); fi
 done
+while [ "$running" -gt 0 ]; do wait -n; running=$((running - 1)); done

@@ -362,6 +362,8 @@ void CCubeSolverForm::StartSolve(orchestration::SolveCommand command) {
   input.facelets = frame_.View()->Cube().ExportColours();
   input.options = {settings::gSettings.primarySolution, settings::gSettings.minStep};
   input.counter = evenCounter_;
+  input.fastTableFolders =
+      fast::ProgramTableFolders(twophase::TableFileCandidates(QCoreApplication::applicationDirPath().toStdString()));
   solveFacelets_ = input.facelets;
   solve_->Start(std::move(input));
 }

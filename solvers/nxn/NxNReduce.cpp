@@ -399,9 +399,11 @@ int WingParityOf(const Geometry& g, const Stickers& s, const Scheme& scheme) {
 namespace {
 
 // Centres by phase searches, then the edges of the shortest centre
-// solutions; reductions shortest first.
+// solutions; reductions shortest first. At order 4, 24 centre solutions
+// instead of 16 save about 1.4 block turns for a third more time (each edge
+// pairing takes some 15 ms); 32 would cross half a second per solve.
 std::vector<Reduction> ReduceByPhases(const Geometry& g, const Stickers& s, const Scheme& scheme) {
-  constexpr size_t kEdgeTrialsByOrder[6] = {0, 0, 0, 0, 16, 4};
+  constexpr size_t kEdgeTrialsByOrder[6] = {0, 0, 0, 0, 24, 4};
   std::vector<std::pair<int, Reduction>> found;
   for (const CentreSolution& c : SolveCentresByPhases(g, s, scheme, kEdgeTrialsByOrder[g.n])) {
     Stickers work = s;

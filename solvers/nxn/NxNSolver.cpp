@@ -1,6 +1,8 @@
 #include "solvers/nxn/NxNSolver.h"
 
 #include "input/Conversions.h"
+#include "solvers/fast/Search.h"
+#include "solvers/fast/TableStore.h"
 #include "solvers/nxn/NxNReduce.h"
 #include "solvers/nxn/Solve2x2.h"
 #include "solvers/threestage/ThreeStageSolver.h"
@@ -44,7 +46,36 @@ MoveCode FromFaceTurn(int n, const threestage::FaceTurn& t) {
   return MakeMove(kAxis[t.face], kLast[t.face] ? n - 1 : 0, amount);
 }
 
+// The fast engine on the outer layers of a reduced cube: one thread, and the
+// first solution of at most kFastTarget moves, so the same cube always gets
+// the same answer (one move less costs about ten times the time). The time
+// limit only guards against a search that runs on.
+constexpr int kFastTarget = 20;
+constexpr double kFastSeconds = 5;
+
+bool FinishFast(const Geometry& g, const Stickers& s, MoveList& moves) {
+  static constexpr int kFaceOfFastFace[6] = {1, 0, 2, 4, 3, 5};  // U R F D L B as R U F L D B numbers
+  const threestage::Stickers view = OuterView(g, s);
+  const auto cube = fast::FromFacelets(std::string(view.begin(), view.end()));
+  if (!cube || !fast::IsLegal(*cube)) return false;
+  fast::SolveOptions options;
+  options.threads = 1;
+  options.target = kFastTarget;
+  options.seconds = kFastSeconds;
+  fast::Solver solver;
+  const auto found = solver.Run(*cube, *fast::ReadyTables(), options);
+  if (!found) return false;
+  for (int m : *found) moves.push_back(FromFaceTurn(g.n, {kFaceOfFastFace[fast::FaceOf(m)], m % 3 + 1}));
+  return true;
+}
+
+// The outer layers of a reduced cube solved as a 3×3×3: by the fast engine
+// when its tables are loaded (from order 4 up), else by the three-stage solver.
 bool FinishOuter(const Geometry& g, const Stickers& s, int mode, MoveList& moves, int& orientation3) {
+  if (g.n >= 4 && fast::ReadyTables() && FinishFast(g, s, moves)) {
+    orientation3 = 0;
+    return true;
+  }
   threestage::ThreeStageResult result;
   if (threestage::SolveThreeStage(OuterView(g, s), mode, result) < 0) return false;
   for (const auto& t : result.moves) moves.push_back(FromFaceTurn(g.n, t));
@@ -66,8 +97,8 @@ int SolveValid(const Geometry& g, Stickers& s, const Scheme& scheme, int mode, N
   if (g.n == 3) return FinishOuter(g, s, mode, out.moves, out.orientation3) ? 0 : kInvalidColours;
   if (IsSolved(g, s)) return 0;
   // The first few reductions are finished; the fewest block turns in all
-  // win. The three-stage finish takes about a third of a second, so only the
-  // shortest reduction goes on unless it fails.
+  // win. Finishing more than the shortest reduction gains under 0.1 block
+  // turns on average, so only it goes on unless it fails.
   constexpr int kFinishTrials = 1;
   bool found = false;
   int best = 0, tried = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The N×N solver: one entry for every order 1..7. It validates the colouring,
 // then solves: an optimal search at order 2, the three-stage solver at order 3,
-// reduction to a 3×3×3 finished by the three-stage solver from order 4 up.
+// reduction to a 3×3×3 from order 4 up, finished by the fast engine when its
+// tables are loaded (fast::ReadyTables), else by the three-stage solver.
 //
 // Input: the SolverFaces text (input::ToSolverFaces): 6N² bytes 1..6, faces
 // L, R, U, D, F, B (frame and layers in NxNGeometry.h). The solution turns the

@@ -1,9 +1,13 @@
 #include "solvers/orchestration/SolveJob.h"
 
+#include "solvers/fast/TableStore.h"
+
 namespace orchestration {
 
 SolveResult Solve(const SolveInput& input, std::stop_token stop, SolveProgress progress) {
   const StepGate gate{std::move(stop), std::move(progress)};
+  if (input.command == SolveCommand::kAdvanced && input.facelets.size() > 54 && !input.fastTableFolders.empty())
+    fast::PrepareTables(input.fastTableFolders, nullptr, false);
   SolveResult result;
   result.counter = input.counter;
   result.outcome = input.command == SolveCommand::kBeginner

@@ -6,6 +6,7 @@
 #include <functional>
 #include <stop_token>
 #include <string>
+#include <vector>
 
 #include "solvers/orchestration/OrientationTurns.h"
 #include "solvers/orchestration/SolveRoutes.h"
@@ -20,6 +21,9 @@ struct SolveInput {
   std::string facelets;      // the cube's colours when the command was given
   SolveOptions options;
   EvenOrderCounter counter;  // the window's counter; the solve advances its own copy
+  // Where the fast engine's tables may be: loaded (never built) before an
+  // advanced solve of a 4×4×4 or bigger, whose last stage they shorten.
+  std::vector<std::string> fastTableFolders;
 };
 
 struct SolveResult {

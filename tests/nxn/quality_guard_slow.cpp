@@ -7,6 +7,8 @@
 
 #include "input/Conversions.h"
 #include "solvers/nxn/NxNSolver.h"
+#include "solvers/fast/TableStore.h"
+#include "tests/fast/FastTablesFixture.h"
 #include "tests/nxn/NxNTestCube.h"
 
 namespace {
@@ -15,19 +17,26 @@ struct Guard {
   int order;
   int cubes;
   double recordedMean;  // block turns (BlockTurnCount)
+  bool fastFinish;      // the fast engine's tables loaded, so it finishes the reduced cube
 };
 
+// The figures with the fast engine come last: once loaded, its tables stay
+// for the rest of the process.
 constexpr Guard kGuards[] = {
-    {4, 6, 72.67},
-    {5, 4, 162.25},
-    {6, 1, 304},
-    {7, 1, 491},
+    {4, 6, 72.67, false},
+    {5, 4, 162.25, false},
+    {6, 1, 304, false},
+    {7, 1, 491, false},
+    {4, 6, 68.33, true},
+    {5, 4, 157.25, true},
 };
 
 class QualityGuard : public ::testing::TestWithParam<Guard> {};
 
 TEST_P(QualityGuard, MeanBlockTurnsStayNearTheRecord) {
   const Guard guard = GetParam();
+  if (guard.fastFinish) fasttest::Tables();
+  if (!guard.fastFinish && fast::ReadyTables()) GTEST_SKIP() << "the fast engine's tables were loaded by an earlier test";
   std::mt19937 rng(7000 + guard.order);
   double total = 0;
   for (int i = 0; i < guard.cubes; ++i) {
@@ -43,6 +52,8 @@ TEST_P(QualityGuard, MeanBlockTurnsStayNearTheRecord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, QualityGuard, ::testing::ValuesIn(kGuards),
-                         [](const ::testing::TestParamInfo<Guard>& p) { return "Order" + std::to_string(p.param.order); });
+                         [](const ::testing::TestParamInfo<Guard>& p) {
+                           return "Order" + std::to_string(p.param.order) + (p.param.fastFinish ? "FastFinish" : "");
+                         });
 
 }  // namespace
