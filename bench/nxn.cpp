@@ -14,6 +14,7 @@
 
 #include "bench/UniformCubes.h"
 #include "input/Conversions.h"
+#include "model/MoveLog.h"
 #include "model/WCube.h"
 #include "solvers/nxn/BigCubeCentres.h"
 #include "solvers/nxn/CentrePhases.h"
@@ -84,7 +85,7 @@ void BM_SolveRandom(benchmark::State& state) {
       failures += n < 0;
       total += n;
       longest = std::max<double>(longest, n);
-      overLog += n > 1022;  // the move log holds 1 022 moves between its markers
+      overLog += n > movelog::kMaxMoves;  // the move log holds 1 022 moves between its markers
       const int b = nxn::BlockTurnCount(order, out.moves);
       for (const auto& st : out.stages) stageTurns[st.name] += st.moves;
       blocks += b;

@@ -1,9 +1,11 @@
 #include "input/Conversions.h"
 
 #include <array>
+#include <string_view>
 
 #include "input/PieceStickers.h"
 #include "model/SolutionCheck.h"
+#include "model/StickerGeometry.h"
 #include "model/WCube.h"
 
 namespace input {
@@ -12,7 +14,7 @@ namespace {
 
 constexpr int kFaceU = 0, kFaceF = 1, kFaceR = 2, kFaceB = 3, kFaceL = 4, kFaceD = 5;
 
-constexpr const auto& kPieces = kPieceStickers;
+const auto& kPieces = kPieceStickers;
 constexpr const auto& kCentres = kCentreStickers;
 
 // Maps each centre's character to the given label of its face.
@@ -71,14 +73,7 @@ std::string ToLabelledFaces(const std::string& text) {
 }
 
 std::string TurnWholeX2(int order, const std::string& text) {
-  const size_t n = static_cast<size_t>(order) * order;
-  auto block = [&](int face) { return text.substr(face * n, n); };
-  auto reversed = [&](int face) {
-    std::string b = block(face);
-    return std::string(b.rbegin(), b.rend());
-  };
-  return block(kFaceD) + reversed(kFaceB) + reversed(kFaceR) + reversed(kFaceF) +
-         reversed(kFaceL) + block(kFaceU);
+  return model::Applied(model::WholeTurn(order, model::FaceOfLetter('R'), 2), text);
 }
 
 std::string ToSolverFaces(int order, const std::string& text) {

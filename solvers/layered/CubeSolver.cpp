@@ -12,19 +12,6 @@ namespace {
 // Facelet-text blocks (U F R B L D) → face objects (U F R L B D).
 constexpr std::array<int, 6> kTextBlockToFace = {kU, kF, kR, kB, kL, kD};
 
-// The face's own stickers under a clockwise quarter turn: new[to] = old[from].
-constexpr std::array<int, 9> kClockwiseFrom = {6, 3, 0, 7, 4, 1, 8, 5, 2};
-
-Stickers RotatedClockwise(const Stickers& s) {
-  Stickers out{};
-  for (int i = 0; i < 9; ++i) out[i] = s[kClockwiseFrom[i]];
-  return out;
-}
-
-void RotateOwn(Stickers& s, int quarters) {
-  for (int q = 0; q < quarters; ++q) s = RotatedClockwise(s);
-}
-
 // The orientation prefixes of the 24 attempts (each followed by 0..3 "Y+.").
 constexpr std::array<std::string_view, 6> kPrefixes = {
     "", "X+.", "X+.X+.", "X+.X+.X+.", "Y+.X+.", "Y-.X+."};
@@ -56,65 +43,17 @@ std::string CCubeSolver::ExportText() const {
 void CCubeSolver::SaveState() { saved_ = faces_; }
 void CCubeSolver::RestoreState() { faces_ = saved_; }
 
-void CCubeSolver::TurnFace(int face) {
-  RotateOwn(faces_[face], 1);
-  const auto& ring = Ring(face);
-  std::array<std::uint8_t, 12> old{};
-  for (int k = 0; k < 12; ++k) old[k] = faces_[ring[k].face][ring[k].index];
-  for (int k = 0; k < 12; ++k) faces_[ring[k].face][ring[k].index] = old[(k + 9) % 12];
+void CCubeSolver::Apply(const OwnMove& move) {
+  const std::array<Stickers, 6> old = faces_;
+  for (int i = 0; i < 54; ++i) faces_[i / 9][i % 9] = old[move[i] / 9][move[i] % 9];
 }
 
-void CCubeSolver::TurnFaceBack(int face) {
-  RotateOwn(faces_[face], 3);
-  const auto& ring = Ring(face);
-  std::array<std::uint8_t, 12> old{};
-  for (int k = 0; k < 12; ++k) old[k] = faces_[ring[k].face][ring[k].index];
-  for (int k = 0; k < 12; ++k) faces_[ring[k].face][ring[k].index] = old[(k + 3) % 12];
-}
-
-void CCubeSolver::TurnWholeY() {
-  const Stickers front = faces_[kF];
-  faces_[kF] = faces_[kR];
-  faces_[kR] = faces_[kB];
-  faces_[kB] = faces_[kL];
-  faces_[kL] = front;
-  RotateOwn(faces_[kU], 1);
-  RotateOwn(faces_[kD], 3);
-}
-
-void CCubeSolver::TurnWholeYPrime() {
-  const Stickers front = faces_[kF];
-  faces_[kF] = faces_[kL];
-  faces_[kL] = faces_[kB];
-  faces_[kB] = faces_[kR];
-  faces_[kR] = front;
-  RotateOwn(faces_[kU], 3);
-  RotateOwn(faces_[kD], 1);
-}
-
-void CCubeSolver::TurnWholeX() {
-  const Stickers up = faces_[kU];
-  faces_[kU] = faces_[kF];
-  faces_[kF] = faces_[kD];
-  faces_[kD] = faces_[kB];
-  faces_[kB] = up;
-  RotateOwn(faces_[kB], 2);
-  RotateOwn(faces_[kD], 2);
-  RotateOwn(faces_[kR], 1);
-  RotateOwn(faces_[kL], 3);
-}
-
-void CCubeSolver::TurnWholeXPrime() {
-  const Stickers up = faces_[kU];
-  faces_[kU] = faces_[kB];
-  faces_[kB] = faces_[kD];
-  faces_[kD] = faces_[kF];
-  faces_[kF] = up;
-  RotateOwn(faces_[kB], 2);
-  RotateOwn(faces_[kU], 2);
-  RotateOwn(faces_[kL], 1);
-  RotateOwn(faces_[kR], 3);
-}
+void CCubeSolver::TurnFace(int face) { Apply(FaceQuarter(face, true)); }
+void CCubeSolver::TurnFaceBack(int face) { Apply(FaceQuarter(face, false)); }
+void CCubeSolver::TurnWholeY() { Apply(WholeTurn(WholeQuarter::kY)); }
+void CCubeSolver::TurnWholeYPrime() { Apply(WholeTurn(WholeQuarter::kYPrime)); }
+void CCubeSolver::TurnWholeX() { Apply(WholeTurn(WholeQuarter::kX)); }
+void CCubeSolver::TurnWholeXPrime() { Apply(WholeTurn(WholeQuarter::kXPrime)); }
 
 void CCubeSolver::Run(std::string_view tokens) {
   for (size_t at = 0; at + 3 <= tokens.size(); at += 3) {

@@ -79,6 +79,8 @@ class CCubeSolver {
   int CornerSlot(std::uint8_t a, std::uint8_t b, std::uint8_t c) const;
 
   void Append(std::string_view algorithm);
+  // A sticker move in the solver's own numbering (LayeredTables.h's OwnMove).
+  void Apply(const std::array<std::uint8_t, 54>& move);
   void TurnWholeX();
   void TurnWholeXPrime();
 

@@ -2,50 +2,44 @@
 
 #include <string_view>
 
+#include "model/StickerGeometry.h"
+
 namespace layered {
 
 namespace {
 
 constexpr std::string_view kFaceLetters = "UFRLBD";  // face object order
 
-// "B2" → {kB, 2}
-constexpr StickerRef Ref(std::string_view name) {
-  return {static_cast<int>(kFaceLetters.find(name[0])), name[1] - '0'};
+// The sticker of a cubie (named by its faces) that faces `face`, as a reference.
+StickerRef RefOf(std::string_view cubie, char face) {
+  return {static_cast<int>(kFaceLetters.find(face)), model::CubieSticker(3, cubie, face) % 9};
 }
 
-template <size_t N>
-constexpr std::array<StickerRef, N> Refs(const std::array<std::string_view, N>& names) {
-  std::array<StickerRef, N> out{};
-  for (size_t i = 0; i < N; ++i) out[i] = Ref(names[i]);
+// Pieces named by their faces, each sticker in the order of its letter.
+template <size_t Stickers, size_t Count>
+std::array<std::array<StickerRef, Stickers>, Count> Pieces(const std::array<std::string_view, Count>& names) {
+  std::array<std::array<StickerRef, Stickers>, Count> out{};
+  for (size_t p = 0; p < Count; ++p)
+    for (size_t k = 0; k < Stickers; ++k) out[p][k] = RefOf(names[p], names[p][k]);
   return out;
 }
 
-using RingNames = std::array<std::string_view, 12>;
-// Indexed by face object (U F R L B D).
-const std::array<std::array<StickerRef, 12>, 6> kRings = {
-    Refs(RingNames{"B2", "B1", "B0", "R2", "R1", "R0", "F2", "F1", "F0", "L2", "L1", "L0"}),  // U
-    Refs(RingNames{"U6", "U7", "U8", "R0", "R3", "R6", "D2", "D1", "D0", "L8", "L5", "L2"}),  // F
-    Refs(RingNames{"U8", "U5", "U2", "B0", "B3", "B6", "D8", "D5", "D2", "F8", "F5", "F2"}),  // R
-    Refs(RingNames{"U0", "U3", "U6", "F0", "F3", "F6", "D0", "D3", "D6", "B8", "B5", "B2"}),  // L
-    Refs(RingNames{"U2", "U1", "U0", "L0", "L3", "L6", "D6", "D7", "D8", "R8", "R5", "R2"}),  // B
-    Refs(RingNames{"F6", "F7", "F8", "R6", "R7", "R8", "B6", "B7", "B8", "L6", "L7", "L8"}),  // D
-};
+const std::array<std::array<StickerRef, 2>, 12> kEdges =
+    Pieces<2, 12>({"UF", "UB", "UR", "UL", "FR", "FD", "FL", "DR", "DB", "DL", "BL", "BR"});
+const std::array<std::array<StickerRef, 3>, 8> kCorners =
+    Pieces<3, 8>({"UFL", "UFR", "UBR", "UBL", "DFR", "DFL", "DBL", "DBR"});
 
-using EdgeNames = std::array<std::string_view, 2>;
-const std::array<std::array<StickerRef, 2>, 12> kEdges = {
-    Refs(EdgeNames{"U7", "F1"}), Refs(EdgeNames{"U1", "B1"}), Refs(EdgeNames{"U5", "R1"}),
-    Refs(EdgeNames{"U3", "L1"}), Refs(EdgeNames{"F5", "R3"}), Refs(EdgeNames{"F7", "D1"}),
-    Refs(EdgeNames{"F3", "L5"}), Refs(EdgeNames{"D5", "R7"}), Refs(EdgeNames{"D7", "B7"}),
-    Refs(EdgeNames{"D3", "L7"}), Refs(EdgeNames{"B5", "L3"}), Refs(EdgeNames{"B3", "R5"}),
-};
+// The solver's own number of a facelet-text sticker.
+int OwnIndex(int facelet) {
+  constexpr std::array<int, 6> kFaceOfBlock = {kU, kF, kR, kB, kL, kD};  // blocks U F R B L D
+  return 9 * kFaceOfBlock[facelet / 9] + facelet % 9;
+}
 
-using CornerNames = std::array<std::string_view, 3>;
-const std::array<std::array<StickerRef, 3>, 8> kCorners = {
-    Refs(CornerNames{"U6", "F0", "L2"}), Refs(CornerNames{"U8", "F2", "R0"}),
-    Refs(CornerNames{"U2", "B0", "R2"}), Refs(CornerNames{"U0", "B2", "L0"}),
-    Refs(CornerNames{"D2", "F8", "R6"}), Refs(CornerNames{"D0", "F6", "L8"}),
-    Refs(CornerNames{"D6", "B8", "L6"}), Refs(CornerNames{"D8", "B6", "R8"}),
-};
+OwnMove Own(const model::StickerMove& move) {
+  OwnMove out{};
+  for (int p = 0; p < 54; ++p) out[OwnIndex(p)] = static_cast<std::uint8_t>(OwnIndex(move[p]));
+  return out;
+}
 
 // Case tables with rows and columns in the order U F R B L D.
 constexpr std::string_view kTableOrder = "UFRBLD";
@@ -87,7 +81,24 @@ int FaceOfLetter(char letter) {
   return at == std::string_view::npos ? kNoFace : static_cast<int>(at);
 }
 
-const std::array<StickerRef, 12>& Ring(int face) { return kRings[face]; }
+const OwnMove& FaceQuarter(int face, bool clockwise) {
+  static const std::array<std::array<OwnMove, 2>, 6> quarters = [] {
+    std::array<std::array<OwnMove, 2>, 6> out{};
+    for (int f = 0; f < 6; ++f) {
+      const int turning = model::FaceOfLetter(kFaceLetters[f]);
+      out[f] = {Own(model::FaceTurn(3, turning, 3)), Own(model::FaceTurn(3, turning, 1))};
+    }
+    return out;
+  }();
+  return quarters[face][clockwise ? 1 : 0];
+}
+
+const OwnMove& WholeTurn(WholeQuarter which) {
+  static const std::array<OwnMove, 4> turns = {
+      Own(model::WholeTurn(3, model::FaceOfLetter('R'), 1)), Own(model::WholeTurn(3, model::FaceOfLetter('R'), 3)),
+      Own(model::WholeTurn(3, model::FaceOfLetter('U'), 1)), Own(model::WholeTurn(3, model::FaceOfLetter('U'), 3))};
+  return turns[static_cast<int>(which)];
+}
 const std::array<std::array<StickerRef, 2>, 12>& EdgePositions() { return kEdges; }
 const std::array<std::array<StickerRef, 3>, 8>& CornerPositions() { return kCorners; }
 const char* CrossAlgorithm(int p, int q) { return Lookup(kCross, p, q); }

@@ -2,6 +2,7 @@
 // Fixed data of the layer-by-layer solver: which stickers move with each face,
 // where the pieces sit, and the first-layer case tables.
 #include <array>
+#include <cstdint>
 
 #include "solvers/layered/CubeSolver.h"
 
@@ -15,9 +16,14 @@ struct StickerRef {
 // Face object index of a face letter (U F R L B D), or kNoFace.
 int FaceOfLetter(char letter);
 
-// The 12 stickers of the neighbouring faces that move with each face, in the
-// order in which a clockwise quarter turn carries each group of three to the next.
-const std::array<StickerRef, 12>& Ring(int face);
+// A move of the solver's own stickers, numbered 9 × face object + index:
+// after[i] = before[from[i]]. Built from the core's geometry unit.
+using OwnMove = std::array<std::uint8_t, 54>;
+// A quarter turn of a face object, clockwise or anticlockwise seen from outside.
+const OwnMove& FaceQuarter(int face, bool clockwise);
+// Whole-cube quarter turns: x (F comes to the top), x', y (R comes to the front), y'.
+enum class WholeQuarter { kX, kXPrime, kY, kYPrime };
+const OwnMove& WholeTurn(WholeQuarter which);
 
 // Edge and corner positions in search order.
 const std::array<std::array<StickerRef, 2>, 12>& EdgePositions();

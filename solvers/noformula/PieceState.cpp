@@ -1,52 +1,79 @@
 #include "solvers/noformula/PieceState.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <sstream>
+#include <string_view>
+
+#include "model/StickerGeometry.h"
 
 namespace noformula {
 
 namespace {
 
-using Cycle = std::array<int, 4>;  // contents of a move to b, b to c, c to d, d to a
-using FaceCycles = std::array<Cycle, 5>;
+constexpr int kStickers = 48;
+// A move of the 48 piece stickers: after[k] = before[from[k]].
+using PieceMove = std::array<std::uint8_t, kStickers>;
+
+// The geometry unit's move of the whole facelet text, seen on the piece stickers.
+PieceMove OnPieces(const model::StickerMove& move) {
+  static const std::array<int, kStickers> kFacelet = [] {
+    std::array<int, kStickers> out{};
+    int k = 0;
+    for (std::string_view name : model::kPieceNames)
+      for (char letter : name) out[k++] = model::CubieSticker(3, name, letter);
+    return out;
+  }();
+  std::array<int, 54> stickerAt{};
+  stickerAt.fill(-1);
+  for (int k = 0; k < kStickers; ++k) stickerAt[kFacelet[k]] = k;
+  PieceMove out{};
+  for (int k = 0; k < kStickers; ++k) out[k] = static_cast<std::uint8_t>(stickerAt[move[kFacelet[k]]]);
+  return out;
+}
 
 // Clockwise quarter turns of U D F B R L.
-const std::array<FaceCycles, 6> kFaceCycles = {{
-    {{{0, 6, 4, 2}, {1, 7, 5, 3}, {24, 33, 30, 27}, {25, 34, 31, 28}, {26, 35, 32, 29}}},
-    {{{8, 10, 12, 14}, {9, 11, 13, 15}, {39, 36, 45, 42}, {40, 37, 46, 43}, {41, 38, 47, 44}}},
-    {{{1, 16, 9, 18}, {0, 17, 8, 19}, {35, 25, 38, 40}, {33, 26, 36, 41}, {34, 24, 37, 39}}},
-    {{{5, 22, 13, 20}, {4, 23, 12, 21}, {29, 31, 44, 46}, {27, 32, 42, 47}, {28, 30, 43, 45}}},
-    {{{3, 21, 11, 17}, {2, 20, 10, 16}, {26, 28, 47, 37}, {24, 29, 45, 38}, {25, 27, 46, 36}}},
-    {{{7, 19, 15, 23}, {6, 18, 14, 22}, {32, 34, 41, 43}, {30, 35, 39, 44}, {31, 33, 40, 42}}},
-}};
+constexpr std::string_view kFaceLetters = "UDFBRL";
+const std::array<PieceMove, 6>& FaceQuarters() {
+  static const std::array<PieceMove, 6> quarters = [] {
+    std::array<PieceMove, 6> out{};
+    for (int f = 0; f < 6; ++f) out[f] = OnPieces(model::FaceTurn(3, model::FaceOfLetter(kFaceLetters[f]), 1));
+    return out;
+  }();
+  return quarters;
+}
 
-// A quarter whole-cube turn: rename letters, turn the two outer faces (one
-// clockwise, one anticlockwise), then carry the middle slice's edges.
+// A quarter whole-cube turn: the stickers move as the cube turns, and every
+// letter is renamed after the centre that now holds its colour.
 struct WholeTurn {
   std::array<char, 4> renamed;  // renamed[i] becomes renamed[(i+1)%4]
-  int clockwiseFace, anticlockwiseFace;
-  std::array<Cycle, 2> slice;
+  char turnsLike;               // the face whose turn it follows
 };
-constexpr int kU = 0, kD = 1, kF = 2, kB = 3, kR = 4, kL = 5;
-const std::array<WholeTurn, 3> kWholeTurns = {{
-    {{'F', 'U', 'B', 'D'}, kR, kL, {{{1, 4, 13, 8}, {0, 5, 12, 9}}}},       // x
-    {{'F', 'L', 'B', 'R'}, kU, kD, {{{17, 18, 23, 20}, {16, 19, 22, 21}}}},  // y
-    {{'U', 'R', 'D', 'L'}, kF, kB, {{{6, 3, 10, 15}, {7, 2, 11, 14}}}},      // z
+constexpr std::array<WholeTurn, 3> kWholeTurns = {{
+    {{'F', 'U', 'B', 'D'}, 'R'},  // x
+    {{'F', 'L', 'B', 'R'}, 'U'},  // y
+    {{'U', 'R', 'D', 'L'}, 'F'},  // z
 }};
-
-void ApplyCycle(std::string& s, const Cycle& c) {
-  const char last = s[c[3]];
-  s[c[3]] = s[c[2]];
-  s[c[2]] = s[c[1]];
-  s[c[1]] = s[c[0]];
-  s[c[0]] = last;
+const std::array<PieceMove, 3>& WholeQuarters() {
+  static const std::array<PieceMove, 3> quarters = [] {
+    std::array<PieceMove, 3> out{};
+    for (int w = 0; w < 3; ++w) out[w] = OnPieces(model::WholeTurn(3, model::FaceOfLetter(kWholeTurns[w].turnsLike), 1));
+    return out;
+  }();
+  return quarters;
 }
 
-void QuarterFace(std::string& s, int face) {
-  for (const auto& cycle : kFaceCycles[face]) ApplyCycle(s, cycle);
+void Permute(std::string& s, const PieceMove& move) {
+  std::array<char, kStickers> old{};
+  std::copy_n(s.begin(), kStickers, old.begin());
+  for (int k = 0; k < kStickers; ++k) s[k] = old[move[k]];
 }
 
-void QuarterWhole(std::string& s, const WholeTurn& turn) {
+void QuarterFace(std::string& s, int face) { Permute(s, FaceQuarters()[face]); }
+
+void QuarterWhole(std::string& s, int which) {
+  const WholeTurn& turn = kWholeTurns[which];
   for (char& letter : s) {
     for (int i = 0; i < 4; ++i) {
       if (letter == turn.renamed[i]) {
@@ -55,9 +82,7 @@ void QuarterWhole(std::string& s, const WholeTurn& turn) {
       }
     }
   }
-  QuarterFace(s, turn.clockwiseFace);
-  for (int q = 0; q < 3; ++q) QuarterFace(s, turn.anticlockwiseFace);
-  for (const auto& cycle : turn.slice) ApplyCycle(s, cycle);
+  Permute(s, WholeQuarters()[which]);
 }
 
 }  // namespace
@@ -67,7 +92,7 @@ void PieceState::Apply(int code) {
   const int quarters = code % 3 + 1;
   for (int q = 0; q < quarters; ++q) {
     if (code < kWholeX) QuarterFace(stickers, code / 3);
-    else QuarterWhole(stickers, kWholeTurns[(code - kWholeX) / 3]);
+    else QuarterWhole(stickers, (code - kWholeX) / 3);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "model/MoveLog.h"
 #include "solvers/nxn/BigCubeCentres.h"
 #include "solvers/nxn/Centres444.h"
 #include "solvers/nxn/CentrePhases.h"
@@ -484,7 +485,7 @@ bool ReduceByLibrary(const Geometry& g, const Stickers& s, const Scheme& scheme,
   // on: fewer at the big orders, where each try takes longest.
   constexpr size_t kEdgeTrialsByOrder[8] = {0, 0, 0, 0, 6, 6, 3, 2};
   const size_t kEdgeTrials = kEdgeTrialsByOrder[g.n];
-  constexpr size_t kLogTurns = 1022, kFinishRoom = 80;
+  constexpr size_t kLogTurns = movelog::kMaxMoves, kFinishRoom = 80;
   constexpr int kFlipCost444 = 15;  // block turns of the widened 4×4×4 edge-flip algorithm
   const Library& lib = LibraryOf(g.n);
   const int area = g.n * g.n;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <initializer_list>
+#include <string_view>
+
+#include "model/StickerGeometry.h"
 
 namespace petrus {
 
@@ -10,61 +12,30 @@ namespace {
 
 // A facelet permutation as "new[i] = old[from[i]]".
 using Permutation = std::array<std::uint8_t, kFaceletCount>;
-// (p q r s): the content of p moves to q, q's to r, r's to s, s's to p.
-using Cycle = std::array<int, 4>;
-using Swap = std::array<int, 2>;
 
-Permutation Identity() {
+// The geometry unit's move as this cube's table.
+Permutation FromMove(const model::StickerMove& move) {
   Permutation p{};
-  for (int i = 0; i < kFaceletCount; ++i) p[i] = static_cast<std::uint8_t>(i);
+  for (int i = 0; i < kFaceletCount; ++i) p[i] = static_cast<std::uint8_t>(move[i]);
   return p;
 }
 
-Permutation FromCycles(std::initializer_list<Cycle> cycles) {
-  Permutation p = Identity();
-  for (const Cycle& c : cycles) {
-    for (int k = 0; k < 4; ++k) p[c[(k + 1) % 4]] = static_cast<std::uint8_t>(c[k]);
-  }
-  return p;
-}
-
-Permutation FromSwaps(std::initializer_list<Swap> swaps) {
-  Permutation p = Identity();
-  for (const Swap& s : swaps) {
-    p[s[0]] = static_cast<std::uint8_t>(s[1]);
-    p[s[1]] = static_cast<std::uint8_t>(s[0]);
-  }
-  return p;
-}
-
-// Clockwise quarter turns, in "UFRBLD" order.
+// Clockwise quarter turns, in "UFRBLD" order (the geometry unit's face order too).
 const std::array<Permutation, 6>& FaceTurns() {
-  static const std::array<Permutation, 6> turns = {
-      FromCycles({{0, 2, 8, 6}, {1, 5, 7, 3}, {9, 36, 27, 18}, {10, 37, 28, 19}, {11, 38, 29, 20}}),
-      FromCycles({{9, 11, 17, 15}, {10, 14, 16, 12}, {8, 24, 45, 38}, {7, 21, 46, 41}, {6, 18, 47, 44}}),
-      FromCycles({{18, 20, 26, 24}, {19, 23, 25, 21}, {2, 33, 47, 11}, {5, 30, 50, 14}, {8, 27, 53, 17}}),
-      FromCycles({{27, 29, 35, 33}, {28, 32, 34, 30}, {0, 42, 53, 20}, {1, 39, 52, 23}, {2, 36, 51, 26}}),
-      FromCycles({{36, 38, 44, 42}, {37, 41, 43, 39}, {6, 15, 51, 29}, {3, 12, 48, 32}, {0, 9, 45, 35}}),
-      FromCycles({{45, 47, 53, 51}, {46, 50, 52, 48}, {17, 26, 35, 44}, {16, 25, 34, 43}, {15, 24, 33, 42}}),
-  };
+  static const std::array<Permutation, 6> turns = [] {
+    std::array<Permutation, 6> out{};
+    for (int f = 0; f < 6; ++f) out[f] = FromMove(model::FaceTurn(3, f, 1));
+    return out;
+  }();
   return turns;
 }
 
 // x turns the cube as F does, y as R does, z as U does.
 const std::array<Permutation, 3>& Rotations() {
   static const std::array<Permutation, 3> rotations = {
-      FromCycles({{9, 11, 17, 15}, {10, 14, 16, 12}, {27, 33, 35, 29}, {28, 30, 34, 32},
-                  {0, 20, 53, 42}, {1, 23, 52, 39}, {2, 26, 51, 36}, {3, 19, 50, 43},
-                  {4, 22, 49, 40}, {5, 25, 48, 37}, {6, 18, 47, 44}, {7, 21, 46, 41},
-                  {8, 24, 45, 38}}),
-      FromCycles({{18, 20, 26, 24}, {19, 23, 25, 21}, {36, 42, 44, 38}, {37, 39, 43, 41},
-                  {6, 29, 51, 15}, {7, 28, 52, 16}, {8, 27, 53, 17},
-                  {3, 32, 48, 12}, {4, 31, 49, 13}, {5, 30, 50, 14},
-                  {0, 35, 45, 9}, {1, 34, 46, 10}, {2, 33, 47, 11}}),
-      FromCycles({{0, 2, 8, 6}, {1, 5, 7, 3}, {45, 51, 53, 47}, {46, 48, 52, 50},
-                  {9, 36, 27, 18}, {10, 37, 28, 19}, {11, 38, 29, 20},
-                  {12, 39, 30, 21}, {13, 40, 31, 22}, {14, 41, 32, 23},
-                  {15, 42, 33, 24}, {16, 43, 34, 25}, {17, 44, 35, 26}}),
+      FromMove(model::WholeTurn(3, model::FaceOfLetter('F'), 1)),
+      FromMove(model::WholeTurn(3, model::FaceOfLetter('R'), 1)),
+      FromMove(model::WholeTurn(3, model::FaceOfLetter('U'), 1)),
   };
   return rotations;
 }
@@ -72,36 +43,51 @@ const std::array<Permutation, 3>& Rotations() {
 // "xy" (U↔D), "xz" (L↔R), "yz" (F↔B).
 const std::array<Permutation, 3>& Mirrors() {
   static const std::array<Permutation, 3> mirrors = {
-      FromSwaps({{9, 15}, {10, 16}, {11, 17}, {18, 24}, {19, 25}, {20, 26},
-                 {27, 33}, {28, 34}, {29, 35}, {36, 42}, {37, 43}, {38, 44},
-                 {0, 51}, {1, 52}, {2, 53}, {3, 48}, {4, 49}, {5, 50},
-                 {6, 45}, {7, 46}, {8, 47}}),
-      FromSwaps({{0, 2}, {3, 5}, {6, 8}, {27, 29}, {30, 32}, {33, 35}, {45, 47},
-                 {48, 50}, {51, 53}, {9, 11}, {12, 14}, {15, 17}, {18, 38},
-                 {19, 37}, {20, 36}, {21, 41}, {22, 40}, {23, 39}, {24, 44},
-                 {25, 43}, {26, 42}}),
-      FromSwaps({{0, 6}, {1, 7}, {2, 8}, {18, 20}, {21, 23}, {24, 26}, {45, 51},
-                 {46, 52}, {47, 53}, {36, 38}, {39, 41}, {42, 44}, {9, 29},
-                 {10, 28}, {11, 27}, {12, 32}, {13, 31}, {14, 30}, {15, 35},
-                 {16, 34}, {17, 33}}),
-  };
+      FromMove(model::Reflection(3, 1)), FromMove(model::Reflection(3, 0)), FromMove(model::Reflection(3, 2))};
   return mirrors;
 }
 
-// How each frame entry re-letters a move back into the frame before it: for the
-// current-frame letters U F R B L D, the letters they become.
-constexpr std::array<const char*, 3> kRotationLetters = {"LFUBDR", "FDRULB", "URBLFD"};
-constexpr std::array<const char*, 3> kMirrorLetters = {"DFRBLU", "UFLBRD", "UBRFLD"};
+// How a frame entry re-letters a move back into the frame before it: for the
+// current-frame letters U F R B L D, the letters they become, which are the
+// faces whose centres the rotation or mirror brought there.
+using Letters = std::array<char, 6>;
+Letters LettersOf(const Permutation& p) {
+  Letters out{};
+  for (int f = 0; f < 6; ++f) out[f] = kFaceLetters[p[9 * f + 4] / 9];
+  return out;
+}
+const Letters& FrameLetters(char kind, int index) {
+  static const std::array<Letters, 6> letters = [] {
+    std::array<Letters, 6> out{};
+    for (int i = 0; i < 3; ++i) {
+      out[i] = LettersOf(Rotations()[i]);
+      out[3 + i] = LettersOf(Mirrors()[i]);
+    }
+    return out;
+  }();
+  return letters[(kind == 'R' ? 0 : 3) + index];
+}
 
-constexpr std::array<std::array<int, 3>, 8> kCornerFacelets = {{
-    {0, 29, 36}, {2, 20, 27}, {8, 11, 18}, {6, 9, 38},
-    {15, 44, 45}, {17, 24, 47}, {35, 42, 51}, {26, 33, 53},
-}};
-constexpr std::array<std::array<int, 2>, 12> kEdgeFacelets = {{
-    {1, 28}, {3, 37}, {5, 19}, {7, 10}, {12, 41}, {14, 21},
-    {23, 30}, {32, 39}, {16, 46}, {25, 50}, {34, 52}, {43, 48},
-}};
-constexpr std::array<int, 6> kCentreFacelets = {4, 13, 22, 31, 40, 49};
+// The pieces by the faces they touch, each sticker in the order of its letter.
+constexpr std::array<std::string_view, 8> kCornerNames = {"UBL", "URB", "UFR", "UFL", "FLD", "FRD", "BLD", "RBD"};
+constexpr std::array<std::string_view, 12> kEdgeNames = {"UB", "UL", "UR", "UF", "FL", "FR",
+                                                         "RB", "BL", "FD", "RD", "BD", "LD"};
+
+template <size_t Size, size_t Count>
+std::array<std::array<int, Size>, Count> PieceFacelets(const std::array<std::string_view, Count>& names) {
+  std::array<std::array<int, Size>, Count> out{};
+  for (size_t p = 0; p < Count; ++p)
+    for (size_t k = 0; k < Size; ++k) out[p][k] = model::CubieSticker(3, names[p], names[p][k]);
+  return out;
+}
+
+const std::array<std::array<int, 3>, 8> kCornerFacelets = PieceFacelets<3>(kCornerNames);
+const std::array<std::array<int, 2>, 12> kEdgeFacelets = PieceFacelets<2>(kEdgeNames);
+const std::array<int, 6> kCentreFacelets = [] {
+  std::array<int, 6> out{};
+  for (int f = 0; f < 6; ++f) out[f] = model::CubieSticker(3, std::string_view(kFaceLetters + f, 1), kFaceLetters[f]);
+  return out;
+}();
 
 // Which side faces oppose each other, by "UFRBLD" index.
 constexpr std::array<int, 6> kOpposite = {5, 3, 4, 1, 2, 0};
@@ -167,7 +153,7 @@ void TrackedCube::AppendFrame(char kind, int index) {
   frames_ += kind;
   frames_ += static_cast<char>('0' + index);
   // The newest entry re-letters first, the older ones after it.
-  const char* letters = kind == 'R' ? kRotationLetters[index] : kMirrorLetters[index];
+  const Letters& letters = FrameLetters(kind, index);
   std::array<char, 6> folded{};
   for (int f = 0; f < 6; ++f) folded[f] = toInputFace_[FaceIndex(letters[f])];
   toInputFace_ = folded;

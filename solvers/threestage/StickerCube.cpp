@@ -2,36 +2,17 @@
 
 #include <vector>
 
+#include "model/StickerGeometry.h"
+
 namespace threestage {
 
 namespace {
 
-struct Vec {
-  int x, y, z;
-};
-
-Vec Cross(Vec a, Vec b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-int Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-// A quarter turn clockwise as seen from the tip of the unit axis n.
-Vec TurnClockwise(Vec v, Vec n) {
-  Vec c = Cross(n, v);
-  int d = Dot(n, v);
-  return {n.x * d - c.x, n.y * d - c.y, n.z * d - c.z};
-}
-
-// Outward normals of the facelet blocks U F R B L D.
-constexpr std::array<Vec, 6> kBlockNormal = {{{0, 1, 0}, {0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}, {0, -1, 0}}};
-
-// Cubie of row r, column c of a block, as the block is seen from outside.
-Vec CubieOf(int block, int r, int c) {
-  switch (block) {
-    case 0: return {c - 1, 1, r - 1};   // U: B at the top
-    case 1: return {c - 1, 1 - r, 1};   // F
-    case 2: return {1, 1 - r, 1 - c};   // R: F at the left
-    case 3: return {1 - c, 1 - r, -1};  // B: R at the left
-    case 4: return {-1, 1 - r, c - 1};  // L: B at the left
-    default: return {c - 1, -1, 1 - r}; // D: F at the top
-  }
+// A geometry-unit move (after[i] = before[from[i]]) as this cube's table: where each position goes.
+Perm WhereTo(const model::StickerMove& from) {
+  Perm p{};
+  for (int i = 0; i < kStickerCount; ++i) p[from[i]] = static_cast<std::uint8_t>(i);
+  return p;
 }
 
 struct Geometry {
@@ -43,29 +24,6 @@ struct Geometry {
   std::array<std::array<int, kRotationCount>, kRotationCount> compose{};
   std::array<std::array<std::array<int, 4>, 4>, 4> index{};  // [x][y][z] turns
 };
-
-int FindPosition(const std::array<StickerPlace, kStickerCount>& places, Vec pos, Vec nor) {
-  for (int i = 0; i < kStickerCount; ++i) {
-    const StickerPlace& s = places[i];
-    if (s.x == pos.x && s.y == pos.y && s.z == pos.z && s.nx == nor.x && s.ny == nor.y && s.nz == nor.z) return i;
-  }
-  return -1;
-}
-
-Perm PermOf(const Geometry& g, Vec axis, bool wholeCube) {
-  Perm p{};
-  for (int i = 0; i < kStickerCount; ++i) {
-    const StickerPlace& s = g.places[i];
-    Vec pos{s.x, s.y, s.z}, nor{s.nx, s.ny, s.nz};
-    if (!wholeCube && Dot(pos, axis) != 1) {
-      p[i] = static_cast<std::uint8_t>(i);
-      continue;
-    }
-    Vec np = TurnClockwise(pos, axis), nn = TurnClockwise(nor, axis);
-    p[i] = static_cast<std::uint8_t>(FindPosition(g.places, np, nn));
-  }
-  return p;
-}
 
 Perm Then(const Perm& first, const Perm& second) {
   Perm p{};
@@ -81,14 +39,10 @@ Perm Power(const Perm& p, int n) {
 }
 
 void PlaceStickers(Geometry& g) {
-  for (int b = 0; b < 6; ++b) {
-    for (int r = 0; r < 3; ++r) {
-      for (int c = 0; c < 3; ++c) {
-        Vec cubie = CubieOf(b, r, c);
-        Vec n = kBlockNormal[b];
-        g.places[b * 9 + r * 3 + c] = {cubie.x, cubie.y, cubie.z, n.x, n.y, n.z};
-      }
-    }
+  for (int i = 0; i < kStickerCount; ++i) {
+    const model::StickerSpot spot = model::StickerAt(3, i);
+    const auto cubie = [&](int a) { return (spot.position[a] - spot.normal[a]) / 2; };
+    g.places[i] = {cubie(0), cubie(1), cubie(2), spot.normal[0], spot.normal[1], spot.normal[2]};
   }
 }
 
@@ -97,11 +51,13 @@ const Geometry& TheGeometry() {
     Geometry g;
     PlaceStickers(g);
     for (int f = 0; f < kFaceCount; ++f) {
-      Perm quarter = PermOf(g, kBlockNormal[kBlockOfFace[f]], false);
-      for (int a = 1; a <= 3; ++a) g.turns[TurnCode(f, a)] = Power(quarter, a);
+      for (int a = 1; a <= 3; ++a) g.turns[TurnCode(f, a)] = WhereTo(model::FaceTurn(3, kBlockOfFace[f], a));
     }
     // Every rotation as x^i y^j z^k; the 64 products cover the 24 rotations.
-    const Perm x = PermOf(g, {1, 0, 0}, true), y = PermOf(g, {0, 1, 0}, true), z = PermOf(g, {0, 0, 1}, true);
+    // x, y and z turn the cube as R, U and F do.
+    const Perm x = WhereTo(model::WholeTurn(3, kBlockOfFace[kR], 1)),
+               y = WhereTo(model::WholeTurn(3, kBlockOfFace[kU], 1)),
+               z = WhereTo(model::WholeTurn(3, kBlockOfFace[kF], 1));
     int count = 0;
     for (int i = 0; i < 4; ++i) {
       for (int j = 0; j < 4; ++j) {
@@ -142,7 +98,7 @@ const Geometry& TheGeometry() {
 const StickerPlace& PlaceOf(int position) { return TheGeometry().places[position]; }
 
 int PositionAt(int x, int y, int z, int nx, int ny, int nz) {
-  return FindPosition(TheGeometry().places, {x, y, z}, {nx, ny, nz});
+  return model::StickerIndexAt(3, {{2 * x + nx, 2 * y + ny, 2 * z + nz}, {nx, ny, nz}});
 }
 
 const Perm& TurnPerm(int code) { return TheGeometry().turns[code]; }

@@ -48,11 +48,11 @@ bool MoveTableInRange(const std::uint8_t* p, const MvTable& table) {
 }
 
 bool PruneTableInRange(const std::uint8_t* p, const PruneTable& table) {
-  const std::uint32_t entries = table.EntryCount();
+  const std::uint32_t entries = table.EntryCount(), goal = table.GoalEntry();
   for (std::uint32_t k = 0; k < entries; ++k) {
     const int value = (p[k >> 1] >> ((k & 1) * 4)) & 15;
     if (value > PruneTable::kMaxDistance) return false;
-    if ((value == 0) != (k == table.GoalEntry())) return false;
+    if ((value == 0) != (k == goal)) return false;
   }
   return true;
 }

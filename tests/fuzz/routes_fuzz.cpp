@@ -38,14 +38,14 @@ std::string CubeFromBytes(const std::uint8_t* data, size_t size) {
   const int order = 2 + data[1] % 6;
   const auto defect = static_cast<defects::Defect>(data[2] % 5);
   size_t at = 3;
-  model::WCube cube(model::WCube::Scratch{}, order);
+  oracle::StickerCube cube(order);
   for (int turn = 0; turn < 24 && at < size; ++turn, ++at) {
     const int b = data[at];
-    cube.TurnLayer(b % 3, (b / 3) % order, (b / 3 / order) % 2, 0, 0, 0);
+    cube.Turn({b % 3, {(b / 3) % order}, (b / 3 / order) % 2});
   }
   std::seed_seq seed(data + at, data + size);
   std::mt19937 rng(seed);
-  return defects::WithDefect(cube.ExportColours(), order, defect, rng);
+  return defects::WithDefect(cube.Colours(), order, defect, rng);
 }
 
 }  // namespace

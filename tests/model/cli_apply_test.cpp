@@ -6,7 +6,7 @@
 #include <random>
 #include <set>
 
-#include "StickerOracle.h"
+#include "tests/fixtures/StickerOracle.h"
 #include "model/StandardNotation.h"
 #include "tests/fixtures/CliRunner.h"
 

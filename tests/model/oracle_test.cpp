@@ -4,7 +4,7 @@
 #include <random>
 #include <set>
 
-#include "StickerOracle.h"
+#include "tests/fixtures/StickerOracle.h"
 #include "model/MoveNotation.h"
 
 namespace {

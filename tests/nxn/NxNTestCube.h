@@ -1,12 +1,11 @@
 #pragma once
-// Test helpers: cubes built and checked with the program's cube model, which
-// knows nothing of the N×N solver's frame or move codes.
+// Test helpers: cubes built and checked with the independent sticker oracle
+// (tests/fixtures), which knows nothing of the N×N solver's frame or move codes.
 #include <random>
 #include <string>
 
 #include "input/Conversions.h"
-#include "model/MoveNotation.h"
-#include "model/WCube.h"
+#include "tests/fixtures/StickerOracle.h"
 
 namespace nxntest {
 
@@ -18,20 +17,19 @@ inline std::string SolvedNet(int order) {
 
 // A random state: many random single-layer quarter turns.
 inline std::string RandomNet(int order, std::mt19937& rng, int turns = 300) {
-  model::WCube cube;
-  cube.Init(order);
+  oracle::StickerCube cube(order);
+  // One call with the three draws as its arguments, so that seeded cubes stay what they were.
+  auto turn = [&cube](int axis, int layer, int dir) { cube.Turn({axis, {layer}, dir}); };
   for (int i = 0; i < turns; ++i)
-    cube.TurnLayer(static_cast<int>(rng() % 3), static_cast<int>(rng() % order), static_cast<int>(rng() % 2), 0, 0, 0);
-  return cube.ExportColours();
+    turn(static_cast<int>(rng() % 3), static_cast<int>(rng() % order), static_cast<int>(rng() % 2));
+  return cube.Colours();
 }
 
 // Applies a solution text (tokens separated by spaces) to the net.
 inline std::string Apply(int order, const std::string& net, const std::string& text) {
-  model::WCube cube;
-  cube.Init(order);
-  cube.ImportColours(net);
-  const int unknown = model::ApplySequence(cube, text);
-  return unknown == 0 ? cube.ExportColours() : std::string("unknown tokens in: ") + text;
+  oracle::StickerCube cube(order, net);
+  const int unknown = cube.ApplySequence(text);
+  return unknown == 0 ? cube.Colours() : std::string("unknown tokens in: ") + text;
 }
 
 inline bool IsSolvedNet(const std::string& net) { return input::IsUniform(net); }

@@ -73,12 +73,13 @@ TEST(NxNReduction, OuterTurnScramblesNeedNoReduction) {
   std::mt19937 rng(17);
   for (int order = 4; order <= 7; ++order)
     for (int i = 0; i < 3; ++i) {
-      model::WCube cube;
-      cube.Init(order);
+      oracle::StickerCube cube(order);
+      // One call with the three draws as its arguments, so that seeded cubes stay what they were.
+      auto turn = [&cube](int axis, int layer, int dir) { cube.Turn({axis, {layer}, dir}); };
       for (int t = 0; t < 20; ++t)
-        cube.TurnLayer(static_cast<int>(rng() % 3), rng() % 2 ? 0 : order - 1, static_cast<int>(rng() % 2), 0, 0, 0);
+        turn(static_cast<int>(rng() % 3), rng() % 2 ? 0 : order - 1, static_cast<int>(rng() % 2));
       nxn::Reduction r;
-      CheckReduction(order, cube.ExportColours(), &r);
+      CheckReduction(order, cube.Colours(), &r);
       EXPECT_EQ(nxn::BlockTurnCount(order, r.moves), 0) << "order " << order << ": " << nxn::LongText(order, r.moves);
     }
 }

@@ -74,14 +74,13 @@ TEST(Search2x2, EveryStateIsWithinElevenTurns) {
   std::mt19937 rng(11);
   for (int i = 0; i < 40; ++i) {
     // Random states, turned so the R-D-B corner is home: only L, U, F layers.
-    model::WCube cube;
-    cube.Init(2);
-    // The model counts Y and Z layers from D and B: L, U, F are layers 0, 1, 1.
+    oracle::StickerCube cube(2);
+    // Layers count from L, D and B: L, U, F are layers 0, 1, 1.
     for (int k = 0; k < 60; ++k) {
       const int axis = static_cast<int>(rng() % 3);
-      cube.TurnLayer(axis, axis == 0 ? 0 : 1, static_cast<int>(rng() % 2), 0, 0, 0);
+      cube.Turn({axis, {axis == 0 ? 0 : 1}, static_cast<int>(rng() % 2)});
     }
-    const std::string net = cube.ExportColours();
+    const std::string net = cube.Colours();
     const auto moves = nxn::Solve2x2(Working(net), 3);
     EXPECT_LE(moves.size(), 11u);
     EXPECT_EQ(static_cast<int>(moves.size()), nxn::Distance2x2(Working(net)));

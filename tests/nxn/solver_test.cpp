@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "NxNTestCube.h"
+#include "model/MoveLog.h"
 #include "solvers/nxn/NxNSolver.h"
 
 namespace {
@@ -68,7 +69,7 @@ void ExpectSolves(int order, const std::string& net, int mode) {
   if (order >= 4) {
     EXPECT_GE(r.out.orientationN, 1);
     EXPECT_LE(r.out.orientationN, 24);
-    EXPECT_LE(r.code, 1022) << "longer than the move log";
+    EXPECT_LE(r.code, movelog::kMaxMoves) << "longer than the move log";
   }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// A plain facelet model written independently of the solver's geometry: each
-// face turn rotates its own block and cycles four three-sticker strips of the
-// neighbouring blocks. Used to scramble cubes and to check solutions by applying them.
+// The three-stage tests' view of the shared sticker oracle (tests/fixtures),
+// which knows nothing of the solver's geometry: colour arrays turned by the
+// solver's face numbers, to scramble cubes and to check solutions by applying them.
 #include <array>
 #include <cstdint>
 #include <random>
 #include <string>
+
+#include "tests/fixtures/StickerOracle.h"
 
 namespace threestage_test {
 
@@ -17,31 +19,17 @@ inline Colours SolvedColours() {
   return c;
 }
 
-// Face letters in the solver's numbering: R U F L D B.
+inline std::string ToText(const Colours& c);
+
+// Face letters in the solver's numbering: R U F L D B; amount 1..3 clockwise quarter turns.
 inline void TurnFace(Colours& c, int face, int amount) {
-  struct Turn {
-    int block;
-    std::array<std::array<int, 3>, 4> strips;  // each strip moves to the next one
-  };
-  static const std::array<Turn, 6> kTurns = {{
-      {2, {{{11, 14, 17}, {2, 5, 8}, {33, 30, 27}, {47, 50, 53}}}},   // R
-      {0, {{{9, 10, 11}, {36, 37, 38}, {27, 28, 29}, {18, 19, 20}}}}, // U
-      {1, {{{6, 7, 8}, {18, 21, 24}, {47, 46, 45}, {44, 41, 38}}}},   // F
-      {4, {{{0, 3, 6}, {9, 12, 15}, {45, 48, 51}, {35, 32, 29}}}},    // L
-      {5, {{{15, 16, 17}, {24, 25, 26}, {33, 34, 35}, {42, 43, 44}}}},// D
-      {3, {{{2, 1, 0}, {36, 39, 42}, {51, 52, 53}, {26, 23, 20}}}},   // B
-  }};
-  const Turn& t = kTurns[face];
-  for (int q = 0; q < amount; ++q) {
-    const Colours old = c;
-    const int base = t.block * 9;
-    for (int r = 0; r < 3; ++r) {
-      for (int col = 0; col < 3; ++col) c[base + r * 3 + col] = old[base + (2 - col) * 3 + r];
-    }
-    for (int s = 0; s < 4; ++s) {
-      for (int k = 0; k < 3; ++k) c[t.strips[(s + 1) % 4][k]] = old[t.strips[s][k]];
-    }
-  }
+  static const char* const kSuffix[] = {"", "", "2", "'"};
+  const int quarters = (amount % 4 + 4) % 4;
+  if (quarters == 0) return;
+  oracle::StickerCube cube(3, ToText(c));
+  cube.Apply(std::string(1, "RUFLDB"[face]) + kSuffix[quarters]);
+  const std::string after = cube.Colours();
+  for (int i = 0; i < 54; ++i) c[i] = static_cast<std::uint8_t>(after[i] - '0');
 }
 
 inline bool IsSolved(const Colours& c) {

@@ -1,7 +1,7 @@
 #pragma once
 // Test support: a 3×3×3 facelet cube in the program's facelet text (faces U F R
-// B L D, colours '0'..'5'), turned by rotating each sticker's position and normal
-// in space. Independent of the solver's own tables, so it can check them.
+// B L D, colours '0'..'5'), turned by the shared sticker oracle (tests/fixtures).
+// Independent of the solver's own tables, so it can check them.
 #include <random>
 #include <string>
 
