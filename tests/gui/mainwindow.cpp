@@ -82,7 +82,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(MenuTexts(frame_->Menu("游戏")),
              QStringList({"新游戏", "初始状态", "打开...", "保存", "另存为", "导出图片…", "导出动画…", "-", "退出"}));
     QCOMPARE(MenuTexts(frame_->Menu("操作")),
-             QStringList({"撤消", "重做", "-", "慢速乱转", "高速乱转", "随机状态打乱", "复制解法（标准记号）", "复制分享链接", "配置"}));
+             QStringList({"撤消", "重做", "-", "慢速乱转", "高速乱转", "随机状态打乱", "复制解法（标准记号）", "复制分享链接", "最优解法", "配置"}));
     QCOMPARE(MenuTexts(frame_->Menu("外观")),
              QStringList({"标准魔方", "数字魔方", "字母魔方", "符号魔方", "图案魔方", "财神魔方", "阴阳魔方",
                           "天下魔方", "投影视图", "阳光效果", "抗锯齿", "窗口布局", "背景"}));
