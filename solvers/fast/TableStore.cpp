@@ -15,6 +15,7 @@
 #include <mutex>
 
 #include "fileio/RegularFile.h"
+#include "solvers/tablecache/LargeTableFiles.h"
 
 namespace fast {
 
@@ -35,14 +36,11 @@ std::uint64_t Key() {
   return h;
 }
 
-void PutU64(std::uint8_t* p, std::uint64_t v) {
-  for (int b = 0; b < 8; ++b) p[b] = static_cast<std::uint8_t>(v >> (8 * b));
-}
-std::uint64_t GetU64(const std::uint8_t* p) {
-  std::uint64_t v = 0;
-  for (int b = 7; b >= 0; --b) v = v << 8 | p[b];
-  return v;
-}
+using tablecache::AvailableMemory;
+using tablecache::BuildLock;
+using tablecache::GetU64;
+using tablecache::Megabytes;
+using tablecache::PutU64;
 
 bool HeaderMatches(const std::uint8_t* header) {
   return std::memcmp(header, kMagic, 8) == 0 && GetU64(header + 8) == Key() &&
@@ -96,47 +94,7 @@ const std::uint8_t* MapFile(const std::string& path) {
   return block;
 }
 
-// Free memory as the kernel reckons it (MemAvailable), or none when unknown.
-std::optional<std::uint64_t> AvailableMemory() {
-  std::ifstream in("/proc/meminfo");
-  std::string name;
-  std::uint64_t kib = 0;
-  std::string unit;
-  while (in >> name >> kib >> unit)
-    if (name == "MemAvailable:") return kib * 1024;
-  return std::nullopt;
-}
-
-std::string Megabytes(std::uint64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; }
-
-bool MayReplace(const std::string& target) {
-  std::uint8_t header[8] = {};
-  const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
-  const bool ours = ::pread(fd, header, sizeof header, 0) == 8 && std::memcmp(header, kMagic, 8) == 0;
-  ::close(fd);
-  return ours;
-}
-
-// An exclusive lock on a file beside the table file while one process builds;
-// none when the folder cannot hold one (then building goes on unlocked).
-class BuildLock {
- public:
-  explicit BuildLock(const std::string& folder) {
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    fd_ = ::open((fs::path(folder) / "fast-tables.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
-  }
-  ~BuildLock() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  BuildLock(const BuildLock&) = delete;
-  BuildLock& operator=(const BuildLock&) = delete;
-
- private:
-  int fd_ = -1;
-};
+bool MayReplace(const std::string& target) { return tablecache::StartsWithMagic(target, kMagic); }
 
 }  // namespace
 
@@ -243,7 +201,9 @@ std::string PrepareTables(const std::vector<std::string>& folders, const Progres
 
   std::optional<BuildLock> lock;
   if (!target.empty()) {
-    lock.emplace(target);
+    std::error_code ec;
+    fs::create_directories(target, ec);
+    lock.emplace(target, "fast-tables.lock");
     // Another process may have built them while this one waited.
     if (const auto* block = MapFile((fs::path(target) / kTableFileName).string())) {
       Publish(block);

@@ -13,6 +13,7 @@
 
 #include "fileio/RegularFile.h"
 #include "solvers/fast/TableStore.h"
+#include "solvers/tablecache/LargeTableFiles.h"
 
 namespace optimal {
 
@@ -25,51 +26,13 @@ constexpr std::size_t kHeaderBytes = 4096;
 constexpr std::uint64_t kMemoryMargin = 256ull << 20;
 constexpr std::uint64_t kDiskMargin = 16ull << 20;
 
-void PutU64(std::uint8_t* p, std::uint64_t v) {
-  for (int b = 0; b < 8; ++b) p[b] = static_cast<std::uint8_t>(v >> (8 * b));
-}
-std::uint64_t GetU64(const std::uint8_t* p) {
-  std::uint64_t v = 0;
-  for (int b = 7; b >= 0; --b) v = v << 8 | p[b];
-  return v;
-}
+using tablecache::AvailableMemory;
+using tablecache::BuildLock;
+using tablecache::GetU64;
+using tablecache::Megabytes;
+using tablecache::PutU64;
 
-std::optional<std::uint64_t> AvailableMemory() {
-  std::ifstream in("/proc/meminfo");
-  std::string name;
-  std::uint64_t kib = 0;
-  std::string unit;
-  while (in >> name >> kib >> unit)
-    if (name == "MemAvailable:") return kib * 1024;
-  return std::nullopt;
-}
-
-std::string Megabytes(std::uint64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; }
-
-bool Ours(const std::string& path) {
-  std::uint8_t header[8] = {};
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
-  const bool ours = ::pread(fd, header, sizeof header, 0) == 8 && std::memcmp(header, kMagic, 8) == 0;
-  ::close(fd);
-  return ours;
-}
-
-class BuildLock {
- public:
-  BuildLock(const std::string& folder, const std::string& name) {
-    fd_ = ::open((fs::path(folder) / (name + ".lock")).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
-  }
-  ~BuildLock() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  BuildLock(const BuildLock&) = delete;
-  BuildLock& operator=(const BuildLock&) = delete;
-
- private:
-  int fd_ = -1;
-};
+bool Ours(const std::string& path) { return tablecache::StartsWithMagic(path, kMagic); }
 
 }  // namespace
 
@@ -164,7 +127,7 @@ std::string TableFile::Prepare(const std::vector<std::string>& folders, const fa
   std::string folder;
   if (std::string problem = Target(folders, folder); !problem.empty()) return problem;
   const std::string path = (fs::path(folder) / kind_.fileName).string();
-  BuildLock lock(folder, kind_.fileName);
+  BuildLock lock(folder, kind_.fileName + ".lock");
   // Another process may have built it while this one waited.
   if (const auto* block = Map(path)) {
     block_.store(block, std::memory_order_release);
