@@ -60,35 +60,175 @@ Coords CoordsOf(const Cubie& cube) {
   return c;
 }
 
-// The distance bound of one axis: the large table's when there is one, else
-// the fast engine's phase-1 table (which does not see the slice edges' order).
-int AxisBound(const Coords& c, int r, const fast::TableView& t, const SortedSliceView* sorted) {
-  return sorted ? sorted->Distance(c.flip[r], c.sorted[r], c.twist[r])
-                : t.Phase1Distance(c.flip[r], c.sorted[r] / 24, c.twist[r]);
+// The inverse cube, one byte a piece: it has the same distance, so its
+// lookups bound the search too. A move m applied to the cube applies m⁻¹
+// before its inverse, which renames pieces rather than moving places; the
+// coordinate move tables cannot follow that, but one byte table a move can.
+struct Pieces {
+  std::uint8_t corner[fast::kCorners];  // 3 × piece + twist
+  std::uint8_t edge[fast::kEdges];      // 2 × piece + flip
+};
+
+struct PieceTables {
+  std::uint8_t cornerBefore[kMoves][24];  // a corner's byte when move m⁻¹ comes first
+  std::uint8_t edgeBefore[kMoves][24];
+  std::uint16_t places[1 << fast::kEdges];  // places of the slice edges (bit mask) → rank × 24
+  std::uint8_t order[256];                  // their labels in place order, two bits each → rank
+};
+
+const PieceTables& ThePieceTables() {
+  static const PieceTables tables = [] {
+    PieceTables p{};
+    for (int m = 0; m < kMoves; ++m) {
+      const Cubie& before = fast::MoveCube(fast::InverseMove(m));
+      for (int code = 0; code < 24; ++code) {
+        const int corner = code / 3, edge = code / 2;
+        p.cornerBefore[m][code] = static_cast<std::uint8_t>(3 * before.cp[corner] + (before.co[corner] + code % 3) % 3);
+        p.edgeBefore[m][code] = static_cast<std::uint8_t>(2 * before.ep[edge] + ((before.eo[edge] + code % 2) & 1));
+      }
+    }
+    // Both from the engine's own numbering of the slice edges' places and order.
+    for (int mask = 0; mask < (1 << fast::kEdges); ++mask) {
+      if (__builtin_popcount(static_cast<unsigned>(mask)) != 4) continue;
+      Cubie c;
+      int slice = 8, other = 0;
+      for (int q = 0; q < fast::kEdges; ++q) c.ep[q] = static_cast<std::uint8_t>(mask >> q & 1 ? slice++ : other++);
+      p.places[mask] = static_cast<std::uint16_t>(fast::SliceSorted(c) / 24 * 24);
+    }
+    for (int packed = 0; packed < 256; ++packed) {
+      Cubie c;
+      bool seen[4] = {};
+      bool valid = true;
+      for (int k = 0; k < 4; ++k) {
+        const int label = packed >> (2 * k) & 3;
+        valid = valid && !seen[label];
+        seen[label] = true;
+        c.ep[8 + k] = static_cast<std::uint8_t>(8 + label);
+      }
+      if (valid) p.order[packed] = static_cast<std::uint8_t>(fast::SliceSorted(c) % 24);
+    }
+    return p;
+  }();
+  return tables;
 }
 
-int Bound(const Coords& c, const fast::TableView& t, const SortedSliceView* sorted) {
-  int h = CornerTable::For(t).Distance(c.corners, c.twist[0]);
-  for (int r = 0; r < kAxes; ++r) h = std::max(h, AxisBound(c, r, t, sorted));
+Pieces PiecesOf(const Cubie& c) {
+  Pieces p{};
+  for (int i = 0; i < fast::kCorners; ++i) p.corner[i] = static_cast<std::uint8_t>(3 * c.cp[i] + c.co[i]);
+  for (int i = 0; i < fast::kEdges; ++i) p.edge[i] = static_cast<std::uint8_t>(2 * c.ep[i] + c.eo[i]);
+  return p;
+}
+
+// The pieces with move m applied before them.
+inline void MoveBefore(const PieceTables& pt, const Pieces& from, int m, Pieces& to) {
+  const std::uint8_t* corner = pt.cornerBefore[m];
+  const std::uint8_t* edge = pt.edgeBefore[m];
+  for (int i = 0; i < fast::kCorners; ++i) to.corner[i] = corner[from.corner[i]];
+  for (int i = 0; i < fast::kEdges; ++i) to.edge[i] = edge[from.edge[i]];
+}
+
+struct AxisCoords {
+  int flip, sorted, twist;
+};
+
+inline AxisCoords CoordsOf(const PieceTables& pt, const Pieces& p) {
+  int twist = 0;
+  for (int i = 0; i < 7; ++i) twist = 3 * twist + p.corner[i] % 3;
+  int flip = 0, mask = 0, order = 0, found = 0;
+  for (int i = 0; i < fast::kEdges; ++i) {
+    const int e = p.edge[i];
+    if (i < 11) flip = 2 * flip + (e & 1);
+    if (e >= 16) {  // a slice edge (pieces 8..11)
+      mask |= 1 << i;
+      order |= (e / 2 - 8) << (2 * found++);
+    }
+  }
+  return {flip, pt.places[mask] + pt.order[order], twist};
+}
+
+// The cube's inverse on each axis (the inverse of the cube with that axis
+// turned to U–D).
+struct Inverses {
+  Pieces axis[kAxes];
+};
+
+Inverses InversesOf(const Cubie& cube) {
+  Inverses inv{};
+  Cubie turned = cube;
+  for (int r = 0; r < kAxes; ++r) {
+    inv.axis[r] = PiecesOf(fast::Inverse(turned));
+    turned = fast::Conjugate(turned, fast::DiagonalTurn());
+  }
+  return inv;
+}
+
+// The two kinds of axis table, each read in two dependent steps (the class
+// of the edges, then the entry) so that many lookups can be in flight.
+struct LargeLookup {
+  const SortedSliceView& v;
+  const void* ClassOf(int flip, int sorted) const { return &v.classSym[std::size_t(sorted) * fast::kFlips + flip]; }
+  std::size_t Entry(int flip, int sorted, int twist) const {
+    const std::uint32_t cs = v.classSym[std::size_t(sorted) * fast::kFlips + flip];
+    return std::size_t{cs >> 4} * kTwistSlots + v.twistConj[twist * fast::kSyms + (cs & 15)];
+  }
+  const void* Where(std::size_t entry) const { return v.depth + entry / 2; }
+  int Read(std::size_t entry) const {
+    const std::uint8_t b = v.depth[entry / 2];
+    return entry & 1 ? b >> 4 : b & 15;
+  }
+};
+
+// The fast engine's phase-1 table, which does not see the slice edges' order.
+struct Phase1Lookup {
+  const fast::TableView& t;
+  const void* ClassOf(int flip, int sorted) const { return &t.flipSliceClassSym[sorted / 24 * fast::kFlips + flip]; }
+  std::size_t Entry(int flip, int sorted, int twist) const {
+    const std::uint32_t cs = t.flipSliceClassSym[sorted / 24 * fast::kFlips + flip];
+    return std::size_t{cs >> 4} * fast::kTwists + t.twistConj[twist * fast::kSyms + (cs & 15)];
+  }
+  const void* Where(std::size_t entry) const { return t.phase1 + entry; }
+  int Read(std::size_t entry) const { return static_cast<int>(t.phase1[entry] & 0xFF); }
+};
+
+// One cube of the search: its coordinates and its inverses.
+struct Node {
+  Coords c;
+  Inverses inv;
+};
+
+Node NodeOf(const Cubie& cube) { return {CoordsOf(cube), InversesOf(cube)}; }
+
+template <class Look>
+int Bound(const Look& look, const Node& node, const CornerTable& corners) {
+  const PieceTables& pt = ThePieceTables();
+  int h = corners.Distance(node.c.corners, node.c.twist[0]);
+  for (int r = 0; r < kAxes; ++r) {
+    h = std::max(h, look.Read(look.Entry(node.c.flip[r], node.c.sorted[r], node.c.twist[r])));
+    const AxisCoords a = CoordsOf(pt, node.inv.axis[r]);
+    h = std::max(h, look.Read(look.Entry(a.flip, a.sorted, a.twist)));
+  }
   return h;
 }
 
-// The cube after move m, or false when a lookup shows it is more than togo
-// moves from solved (the remaining axes are then not looked at).
-bool Step(const Coords& from, int m, int togo, const fast::TableView& t, const CornerTable& corners,
-          const SortedSliceView* sorted, Coords& to) {
+int Bound(const Node& node, const fast::TableView& t, const SortedSliceView* sorted) {
+  const CornerTable& corners = CornerTable::For(t);
+  return sorted ? Bound(LargeLookup{*sorted}, node, corners) : Bound(Phase1Lookup{t}, node, corners);
+}
+
+// The cube after move m (coordinates and inverses).
+Node Child(const Node& from, int m, const fast::TableView& t) {
   const AxisMoves& am = TheAxisMoves();
-  to.corners = t.cornerMove[from.corners * kMoves + m];
-  to.twist[0] = t.twistMove[from.twist[0] * kMoves + m];
-  if (corners.Distance(to.corners, to.twist[0]) > togo) return false;
+  const PieceTables& pt = ThePieceTables();
+  Node to;
+  to.c.corners = t.cornerMove[from.c.corners * kMoves + m];
   for (int r = 0; r < kAxes; ++r) {
     const int k = am.table[r][m];
-    if (r > 0) to.twist[r] = t.twistMove[from.twist[r] * kMoves + k];
-    to.flip[r] = t.flipMove[from.flip[r] * kMoves + k];
-    to.sorted[r] = t.sortedMove[from.sorted[r] * kMoves + k];
-    if (AxisBound(to, r, t, sorted) > togo) return false;
+    to.c.twist[r] = t.twistMove[from.c.twist[r] * kMoves + k];
+    to.c.flip[r] = t.flipMove[from.c.flip[r] * kMoves + k];
+    to.c.sorted[r] = t.sortedMove[from.c.sorted[r] * kMoves + k];
+    MoveBefore(pt, from.inv.axis[r], k, to.inv.axis[r]);
   }
-  return true;
+  return to;
 }
 
 // The canonical beginnings of `length` moves.
@@ -121,34 +261,17 @@ const std::vector<std::vector<int>>& BeginningsOf(int length) {
 // One depth of the search, shared by the threads.
 class DepthRun {
  public:
-  DepthRun(const Cubie& cube, const Coords& root, const fast::TableView& t, const SortedSliceView* sorted, int depth,
+  DepthRun(const Cubie& cube, const Node& root, const fast::TableView& t, const SortedSliceView* sorted, int depth,
            const std::atomic<bool>& stop, std::atomic<std::uint64_t>& nodes,
            std::chrono::steady_clock::time_point deadline, bool timed, int split)
       : cube_(cube), root_(root), t_(t), sorted_(sorted), depth_(depth), stop_(stop), nodes_(nodes),
         deadline_(deadline), timed_(timed), jobs_(BeginningsOf(std::min(depth, split))) {}
 
   void Work() {
-    local_ = 0;
-    int path[kMaxDepth];
-    for (;;) {
-      const std::size_t j = next_.fetch_add(1, std::memory_order_relaxed);
-      if (j >= jobs_.size() || Ended()) break;
-      const std::vector<int>& job = jobs_[j];
-      Coords c = root_;
-      bool open = true;
-      int lastFace = -1;
-      for (std::size_t i = 0; i < job.size() && open; ++i) {
-        Coords n;
-        open = Step(c, job[i], depth_ - static_cast<int>(i) - 1, t_, corners_, sorted_, n);
-        c = n;
-        path[i] = job[i];
-        lastFace = fast::FaceOf(job[i]);
-      }
-      if (!open) continue;
-      const int done = static_cast<int>(job.size());
-      if (Dfs(c, depth_ - done, lastFace, path, done)) break;
-    }
-    nodes_.fetch_add(local_, std::memory_order_relaxed);
+    if (sorted_)
+      Work(LargeLookup{*sorted_});
+    else
+      Work(Phase1Lookup{t_});
   }
 
   bool Interrupted() const { return interrupted_.load(); }
@@ -158,6 +281,30 @@ class DepthRun {
   }
 
  private:
+  template <class Look>
+  void Work(const Look& look) {
+    local_ = 0;
+    int path[kMaxDepth];
+    for (;;) {
+      const std::size_t j = next_.fetch_add(1, std::memory_order_relaxed);
+      if (j >= jobs_.size() || Ended()) break;
+      const std::vector<int>& job = jobs_[j];
+      Node node = root_;
+      bool open = true;
+      int lastFace = -1;
+      for (std::size_t i = 0; i < job.size() && open; ++i) {
+        node = Child(node, job[i], t_);
+        open = Bound(look, node, corners_) <= depth_ - static_cast<int>(i) - 1;
+        path[i] = job[i];
+        lastFace = fast::FaceOf(job[i]);
+      }
+      if (!open) continue;
+      const int done = static_cast<int>(job.size());
+      if (Dfs(look, node, depth_ - done, lastFace, path, done)) break;
+    }
+    nodes_.fetch_add(local_, std::memory_order_relaxed);
+  }
+
   bool Ended() {
     if (found_.load(std::memory_order_relaxed)) return true;
     if (stop_.load(std::memory_order_relaxed) || (timed_ && std::chrono::steady_clock::now() >= deadline_)) {
@@ -167,37 +314,53 @@ class DepthRun {
     return false;
   }
 
-  // True when the search of this depth is over (solution found or stopped).
-  bool Dfs(const Coords& c, int togo, int lastFace, int* path, int at) {
-    if (togo == 0) {
-      if (!(fast::Apply(cube_, std::vector<int>(path, path + at)) == Cubie{})) return false;
-      std::lock_guard<std::mutex> guard(mutex_);
-      if (!solution_) solution_ = std::vector<int>(path, path + at);
-      found_.store(true);
-      return true;
-    }
-    if ((++local_ & 0x3FFF) == 0 && Ended()) return true;
-    if (sorted_) return DfsLarge(c, togo, lastFace, path, at);
+  bool Over() const { return found_.load(std::memory_order_relaxed) || interrupted_.load(std::memory_order_relaxed); }
+
+  // True (the depth is over) when the path solves the cube.
+  bool Finish(const int* path, int at) {
+    if (!(fast::Apply(cube_, std::vector<int>(path, path + at)) == Cubie{})) return false;
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (!solution_) solution_ = std::vector<int>(path, path + at);
+    found_.store(true);
+    return true;
+  }
+
+  // One move left: only a move that solves every coordinate can do, which the
+  // small move tables tell without any distance lookup.
+  bool LastMove(const Coords& c, int lastFace, int* path, int at) {
+    const AxisMoves& am = TheAxisMoves();
     for (int m = 0; m < kMoves; ++m) {
       const int face = fast::FaceOf(m);
       if (!fast::MayFollow(lastFace, face)) {
         m = 3 * face + 2;
         continue;
       }
-      Coords n;
-      if (!Step(c, m, togo - 1, t_, corners_, sorted_, n)) continue;
+      if (t_.cornerMove[c.corners * kMoves + m] != 0 || t_.twistMove[c.twist[0] * kMoves + m] != 0 ||
+          t_.flipMove[c.flip[0] * kMoves + m] != 0)
+        continue;
+      bool solved = true;
+      for (int r = 0; r < kAxes && solved; ++r)
+        solved = t_.sortedMove[c.sorted[r] * kMoves + am.table[r][m]] == fast::kSolvedSliceSorted;
+      if (!solved) continue;
       path[at] = m;
-      if (Dfs(n, togo - 1, face, path, at + 1)) return true;
+      if (Finish(path, at + 1)) return true;
     }
-    return found_.load(std::memory_order_relaxed) || interrupted_.load(std::memory_order_relaxed);
+    return Over();
   }
 
-  // The same over the large table, whose lookups miss the caches: the
-  // children's class entries are fetched together, then their distance
-  // entries, and only then is any of them needed.
-  bool DfsLarge(const Coords& c, int togo, int lastFace, int* path, int at) {
+  // True when the search of this depth is over (solution found or stopped).
+  // The children's lookups miss the caches: each step of them is issued for
+  // all children before any is needed. The inverse is looked up only for the
+  // children its own cube's bounds leave open.
+  template <class Look>
+  bool Dfs(const Look& look, const Node& node, int togo, int lastFace, int* path, int at) {
+    if (togo == 0) return Finish(path, at);
+    if ((++local_ & 0x3FFF) == 0 && Ended()) return true;
+    if (togo == 1) return LastMove(node.c, lastFace, path, at);
     const AxisMoves& am = TheAxisMoves();
-    Coords kids[kMoves];
+    const PieceTables& pt = ThePieceTables();
+    const int left = togo - 1;
+    Node kids[kMoves];
     int kidMove[kMoves];
     int n = 0;
     for (int m = 0; m < kMoves; ++m) {
@@ -206,42 +369,60 @@ class DepthRun {
         m = 3 * face + 2;
         continue;
       }
-      Coords& k = kids[n];
-      k.corners = t_.cornerMove[c.corners * kMoves + m];
-      k.twist[0] = t_.twistMove[c.twist[0] * kMoves + m];
-      if (corners_.Distance(k.corners, k.twist[0]) > togo - 1) continue;
+      Coords& k = kids[n].c;
+      k.corners = t_.cornerMove[node.c.corners * kMoves + m];
+      k.twist[0] = t_.twistMove[node.c.twist[0] * kMoves + m];
+      if (corners_.Distance(k.corners, k.twist[0]) > left) continue;
       for (int r = 0; r < kAxes; ++r) {
         const int km = am.table[r][m];
-        if (r > 0) k.twist[r] = t_.twistMove[c.twist[r] * kMoves + km];
-        k.flip[r] = t_.flipMove[c.flip[r] * kMoves + km];
-        k.sorted[r] = t_.sortedMove[c.sorted[r] * kMoves + km];
-        __builtin_prefetch(&sorted_->classSym[std::size_t{k.sorted[r]} * fast::kFlips + k.flip[r]]);
+        if (r > 0) k.twist[r] = t_.twistMove[node.c.twist[r] * kMoves + km];
+        k.flip[r] = t_.flipMove[node.c.flip[r] * kMoves + km];
+        k.sorted[r] = t_.sortedMove[node.c.sorted[r] * kMoves + km];
+        __builtin_prefetch(look.ClassOf(k.flip[r], k.sorted[r]));
       }
       kidMove[n++] = m;
     }
-    std::size_t entry[kMoves][kAxes];  // nibble index: class × kTwistSlots + twist in its frame
+    std::size_t entry[kMoves][kAxes];
     for (int i = 0; i < n; ++i)
       for (int r = 0; r < kAxes; ++r) {
-        const Coords& k = kids[i];
-        const std::uint32_t cs = sorted_->classSym[std::size_t{k.sorted[r]} * fast::kFlips + k.flip[r]];
-        entry[i][r] = std::size_t{cs >> 4} * kTwistSlots + sorted_->twistConj[k.twist[r] * fast::kSyms + (cs & 15)];
-        __builtin_prefetch(sorted_->depth + entry[i][r] / 2);
+        const Coords& k = kids[i].c;
+        entry[i][r] = look.Entry(k.flip[r], k.sorted[r], k.twist[r]);
+        __builtin_prefetch(look.Where(entry[i][r]));
       }
+    int open[kMoves];
+    int kept = 0;
+    AxisCoords inverse[kMoves][kAxes];
     for (int i = 0; i < n; ++i) {
-      bool open = true;
-      for (int r = 0; r < kAxes && open; ++r) {
-        const std::uint8_t b = sorted_->depth[entry[i][r] / 2];
-        open = (entry[i][r] & 1 ? b >> 4 : b & 15) <= togo - 1;
+      bool within = true;
+      for (int r = 0; r < kAxes && within; ++r) within = look.Read(entry[i][r]) <= left;
+      if (!within) continue;
+      for (int r = 0; r < kAxes; ++r) {
+        MoveBefore(pt, node.inv.axis[r], am.table[r][kidMove[i]], kids[i].inv.axis[r]);
+        const AxisCoords a = CoordsOf(pt, kids[i].inv.axis[r]);
+        inverse[i][r] = a;
+        __builtin_prefetch(look.ClassOf(a.flip, a.sorted));
       }
-      if (!open) continue;
-      path[at] = kidMove[i];
-      if (Dfs(kids[i], togo - 1, fast::FaceOf(kidMove[i]), path, at + 1)) return true;
+      open[kept++] = i;
     }
-    return found_.load(std::memory_order_relaxed) || interrupted_.load(std::memory_order_relaxed);
+    for (int j = 0; j < kept; ++j)
+      for (int r = 0; r < kAxes; ++r) {
+        const AxisCoords& a = inverse[open[j]][r];
+        entry[open[j]][r] = look.Entry(a.flip, a.sorted, a.twist);
+        __builtin_prefetch(look.Where(entry[open[j]][r]));
+      }
+    for (int j = 0; j < kept; ++j) {
+      const int i = open[j];
+      bool within = true;
+      for (int r = 0; r < kAxes && within; ++r) within = look.Read(entry[i][r]) <= left;
+      if (!within) continue;
+      path[at] = kidMove[i];
+      if (Dfs(look, kids[i], left, fast::FaceOf(kidMove[i]), path, at + 1)) return true;
+    }
+    return Over();
   }
 
   const Cubie& cube_;
-  const Coords root_;
+  const Node root_;
   const fast::TableView& t_;
   const SortedSliceView* sorted_;
   const CornerTable& corners_ = CornerTable::For(t_);
@@ -266,7 +447,7 @@ std::mutex fastMutex;  // guards the fast engine run by a search, for RequestSto
 }  // namespace
 
 int LowerBound(const Cubie& cube, const fast::TableView& tables, const SortedSliceView* sorted) {
-  return Bound(CoordsOf(cube), tables, sorted);
+  return Bound(NodeOf(cube), tables, sorted);
 }
 
 void Search::RequestStop() {
@@ -289,7 +470,7 @@ Result Search::Run(const Cubie& cube, const fast::TableView& tables, const Optio
     if (onImproved) onImproved({});
     return result;
   }
-  const Coords root = CoordsOf(cube);
+  const Node root = NodeOf(cube);
   result.lowerBound = std::max(1, Bound(root, tables, options.sorted));
   if (onDepth) onDepth(result.lowerBound - 1);
   if (StopRequested()) return result;

@@ -78,6 +78,26 @@ optimal::Result Solve(const Cubie& cube, int threads, double upperSeconds = 0) {
   return search.Run(cube, fasttest::Tables(), options);
 }
 
+// The bound looks the cube's inverse up as well (the same distance): it is
+// therefore the same for a cube and its inverse, and still never above the
+// true distance.
+TEST(OptimalSearch, LowerBoundIsAdmissibleAndTheSameForTheInverse) {
+  const auto& t = fasttest::Tables();
+  const Ball& ball = BallOf4();
+  for (int d = 0; d <= 4; ++d)
+    for (const Cubie& c : ball.layers[static_cast<std::size_t>(d)]) {
+      const int bound = optimal::LowerBound(c, t);
+      ASSERT_LE(bound, d) << fast::ToFacelets(c);
+      ASSERT_EQ(optimal::LowerBound(fast::Inverse(c), t), bound) << fast::ToFacelets(c);
+    }
+  std::mt19937 rng(2612);
+  for (int i = 0; i < 2000; ++i) {
+    Cubie c;
+    for (int k = 0; k < 30; ++k) c = fast::Apply(c, static_cast<int>(rng() % fast::kMoves));
+    ASSERT_EQ(optimal::LowerBound(fast::Inverse(c), t), optimal::LowerBound(c, t)) << fast::ToFacelets(c);
+  }
+}
+
 TEST(OptimalSearch, EveryCubeUpToFourMovesGetsItsBreadthFirstDistance) {
   const Ball& ball = BallOf4();
   ASSERT_EQ(ball.layers[4].size(), 43239u);  // the known count of cubes four face turns away
