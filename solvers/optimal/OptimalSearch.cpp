@@ -17,6 +17,10 @@ using fast::kMoves;
 
 constexpr int kAxes = 3;
 constexpr int kMaxDepth = 24;  // every cube is solvable in 20
+// Before the last depth below the best solution, the fast engine gets this
+// share of the time spent so far (when at least kShortestFastRun seconds).
+constexpr double kFastShare = 0.25;
+constexpr double kShortestFastRun = 0.2;
 
 // A move of the cube as the same move seen with axis r turned to U–D.
 struct AxisMoves {
@@ -190,29 +194,41 @@ struct Phase1Lookup {
   int Read(std::size_t entry) const { return static_cast<int>(t.phase1[entry] & 0xFF); }
 };
 
-// One cube of the search: its coordinates and its inverses.
+// The lookups of a cube: the corners, each axis, each axis of the inverse.
+constexpr int kCornerLookup = 0;
+constexpr int kLookups = 1 + 2 * kAxes;
+inline int ForwardLookup(int r) { return 1 + r; }
+inline int InverseLookup(int r) { return 1 + kAxes + r; }
+
+// One cube of the search: its coordinates, its inverses, and for each lookup
+// a number its distance cannot exceed (the distance itself when looked up;
+// one move changes a distance by at most one, so a child not looked up has
+// its parent's number plus one).
 struct Node {
   Coords c;
   Inverses inv;
+  std::uint8_t most[kLookups];
 };
 
-Node NodeOf(const Cubie& cube) { return {CoordsOf(cube), InversesOf(cube)}; }
-
+// Every lookup of the node, made exact; the largest is the node's bound.
 template <class Look>
-int Bound(const Look& look, const Node& node, const CornerTable& corners) {
+int Measure(const Look& look, Node& node, const CornerTable& corners) {
   const PieceTables& pt = ThePieceTables();
-  int h = corners.Distance(node.c.corners, node.c.twist[0]);
+  node.most[kCornerLookup] = static_cast<std::uint8_t>(corners.Distance(node.c.corners, node.c.twist[0]));
   for (int r = 0; r < kAxes; ++r) {
-    h = std::max(h, look.Read(look.Entry(node.c.flip[r], node.c.sorted[r], node.c.twist[r])));
+    node.most[ForwardLookup(r)] =
+        static_cast<std::uint8_t>(look.Read(look.Entry(node.c.flip[r], node.c.sorted[r], node.c.twist[r])));
     const AxisCoords a = CoordsOf(pt, node.inv.axis[r]);
-    h = std::max(h, look.Read(look.Entry(a.flip, a.sorted, a.twist)));
+    node.most[InverseLookup(r)] = static_cast<std::uint8_t>(look.Read(look.Entry(a.flip, a.sorted, a.twist)));
   }
-  return h;
+  return *std::max_element(node.most, node.most + kLookups);
 }
 
-int Bound(const Node& node, const fast::TableView& t, const SortedSliceView* sorted) {
+Node NodeOf(const Cubie& cube) { return {CoordsOf(cube), InversesOf(cube), {}}; }
+
+int Bound(Node& node, const fast::TableView& t, const SortedSliceView* sorted) {
   const CornerTable& corners = CornerTable::For(t);
-  return sorted ? Bound(LargeLookup{*sorted}, node, corners) : Bound(Phase1Lookup{t}, node, corners);
+  return sorted ? Measure(LargeLookup{*sorted}, node, corners) : Measure(Phase1Lookup{t}, node, corners);
 }
 
 // The cube after move m (coordinates and inverses).
@@ -294,7 +310,7 @@ class DepthRun {
       int lastFace = -1;
       for (std::size_t i = 0; i < job.size() && open; ++i) {
         node = Child(node, job[i], t_);
-        open = Bound(look, node, corners_) <= depth_ - static_cast<int>(i) - 1;
+        open = Measure(look, node, corners_) <= depth_ - static_cast<int>(i) - 1;
         path[i] = job[i];
         lastFace = fast::FaceOf(job[i]);
       }
@@ -350,8 +366,9 @@ class DepthRun {
 
   // True when the search of this depth is over (solution found or stopped).
   // The children's lookups miss the caches: each step of them is issued for
-  // all children before any is needed. The inverse is looked up only for the
-  // children its own cube's bounds leave open.
+  // all children before any is needed, and only where the parent's number
+  // says the child could be out of reach. The inverse is looked up only for
+  // the children its own cube's bounds leave open.
   template <class Look>
   bool Dfs(const Look& look, const Node& node, int togo, int lastFace, int* path, int at) {
     if (togo == 0) return Finish(path, at);
@@ -360,8 +377,11 @@ class DepthRun {
     const AxisMoves& am = TheAxisMoves();
     const PieceTables& pt = ThePieceTables();
     const int left = togo - 1;
+    bool need[kLookups];
+    for (int b = 0; b < kLookups; ++b) need[b] = node.most[b] >= left;
     Node kids[kMoves];
     int kidMove[kMoves];
+    const std::uint8_t* cornerEntry[kMoves];
     int n = 0;
     for (int m = 0; m < kMoves; ++m) {
       const int face = fast::FaceOf(m);
@@ -369,56 +389,85 @@ class DepthRun {
         m = 3 * face + 2;
         continue;
       }
-      Coords& k = kids[n].c;
-      k.corners = t_.cornerMove[node.c.corners * kMoves + m];
-      k.twist[0] = t_.twistMove[node.c.twist[0] * kMoves + m];
-      if (corners_.Distance(k.corners, k.twist[0]) > left) continue;
-      for (int r = 0; r < kAxes; ++r) {
-        const int km = am.table[r][m];
-        if (r > 0) k.twist[r] = t_.twistMove[node.c.twist[r] * kMoves + km];
-        k.flip[r] = t_.flipMove[node.c.flip[r] * kMoves + km];
-        k.sorted[r] = t_.sortedMove[node.c.sorted[r] * kMoves + km];
-        __builtin_prefetch(look.ClassOf(k.flip[r], k.sorted[r]));
+      Node& k = kids[n];
+      k.c.corners = t_.cornerMove[node.c.corners * kMoves + m];
+      k.c.twist[0] = t_.twistMove[node.c.twist[0] * kMoves + m];
+      for (int b = 0; b < kLookups; ++b) k.most[b] = static_cast<std::uint8_t>(node.most[b] + 1);
+      if (need[kCornerLookup]) {
+        cornerEntry[n] = corners_.EntryOf(k.c.corners, k.c.twist[0]);
+        __builtin_prefetch(cornerEntry[n]);
       }
       kidMove[n++] = m;
     }
-    std::size_t entry[kMoves][kAxes];
-    for (int i = 0; i < n; ++i)
-      for (int r = 0; r < kAxes; ++r) {
-        const Coords& k = kids[i].c;
-        entry[i][r] = look.Entry(k.flip[r], k.sorted[r], k.twist[r]);
-        __builtin_prefetch(look.Where(entry[i][r]));
-      }
+    std::size_t entry[kMoves][kLookups];
     int open[kMoves];
     int kept = 0;
-    AxisCoords inverse[kMoves][kAxes];
     for (int i = 0; i < n; ++i) {
-      bool within = true;
-      for (int r = 0; r < kAxes && within; ++r) within = look.Read(entry[i][r]) <= left;
-      if (!within) continue;
+      Node& k = kids[i];
+      if (need[kCornerLookup]) {
+        k.most[kCornerLookup] = *cornerEntry[i];
+        if (k.most[kCornerLookup] > left) continue;
+      }
       for (int r = 0; r < kAxes; ++r) {
-        MoveBefore(pt, node.inv.axis[r], am.table[r][kidMove[i]], kids[i].inv.axis[r]);
-        const AxisCoords a = CoordsOf(pt, kids[i].inv.axis[r]);
-        inverse[i][r] = a;
+        const int km = am.table[r][kidMove[i]];
+        if (r > 0) k.c.twist[r] = t_.twistMove[node.c.twist[r] * kMoves + km];
+        k.c.flip[r] = t_.flipMove[node.c.flip[r] * kMoves + km];
+        k.c.sorted[r] = t_.sortedMove[node.c.sorted[r] * kMoves + km];
+        if (need[ForwardLookup(r)]) __builtin_prefetch(look.ClassOf(k.c.flip[r], k.c.sorted[r]));
+      }
+      open[kept++] = i;
+    }
+    for (int j = 0; j < kept; ++j) {
+      const Coords& c = kids[open[j]].c;
+      for (int r = 0; r < kAxes; ++r)
+        if (need[ForwardLookup(r)]) {
+          std::size_t& e = entry[open[j]][ForwardLookup(r)];
+          e = look.Entry(c.flip[r], c.sorted[r], c.twist[r]);
+          __builtin_prefetch(look.Where(e));
+        }
+    }
+    n = kept;
+    kept = 0;
+    for (int j = 0; j < n; ++j) {
+      const int i = open[j];
+      Node& k = kids[i];
+      if (!Within(look, entry[i], need, k.most, ForwardLookup(0), left)) continue;
+      for (int r = 0; r < kAxes; ++r) {
+        MoveBefore(pt, node.inv.axis[r], am.table[r][kidMove[i]], k.inv.axis[r]);
+        if (!need[InverseLookup(r)]) continue;
+        const AxisCoords a = CoordsOf(pt, k.inv.axis[r]);
         __builtin_prefetch(look.ClassOf(a.flip, a.sorted));
+        entry[i][InverseLookup(r)] = static_cast<std::size_t>(a.flip) << 32 | std::size_t(a.sorted) << 16 | a.twist;
       }
       open[kept++] = i;
     }
     for (int j = 0; j < kept; ++j)
-      for (int r = 0; r < kAxes; ++r) {
-        const AxisCoords& a = inverse[open[j]][r];
-        entry[open[j]][r] = look.Entry(a.flip, a.sorted, a.twist);
-        __builtin_prefetch(look.Where(entry[open[j]][r]));
-      }
+      for (int r = 0; r < kAxes; ++r)
+        if (need[InverseLookup(r)]) {
+          std::size_t& e = entry[open[j]][InverseLookup(r)];
+          e = look.Entry(static_cast<int>(e >> 32), static_cast<int>(e >> 16 & 0xFFFF), static_cast<int>(e & 0xFFFF));
+          __builtin_prefetch(look.Where(e));
+        }
     for (int j = 0; j < kept; ++j) {
       const int i = open[j];
-      bool within = true;
-      for (int r = 0; r < kAxes && within; ++r) within = look.Read(entry[i][r]) <= left;
-      if (!within) continue;
+      if (!Within(look, entry[i], need, kids[i].most, InverseLookup(0), left)) continue;
       path[at] = kidMove[i];
       if (Dfs(look, kids[i], left, fast::FaceOf(kidMove[i]), path, at + 1)) return true;
     }
     return Over();
+  }
+
+  // Reads the three axis lookups from `first` on that were made, keeping
+  // their distances; false when one is beyond `left`.
+  template <class Look>
+  static bool Within(const Look& look, const std::size_t* entry, const bool* need, std::uint8_t* most, int first,
+                     int left) {
+    for (int b = first; b < first + kAxes; ++b) {
+      if (!need[b]) continue;
+      most[b] = static_cast<std::uint8_t>(look.Read(entry[b]));
+      if (most[b] > left) return false;
+    }
+    return true;
   }
 
   const Cubie& cube_;
@@ -447,13 +496,38 @@ std::mutex fastMutex;  // guards the fast engine run by a search, for RequestSto
 }  // namespace
 
 int LowerBound(const Cubie& cube, const fast::TableView& tables, const SortedSliceView* sorted) {
-  return Bound(NodeOf(cube), tables, sorted);
+  Node node = NodeOf(cube);
+  return Bound(node, tables, sorted);
 }
 
 void Search::RequestStop() {
   stop_.store(true);
   std::lock_guard<std::mutex> guard(fastMutex);
   if (fast_) fast_->RequestStop();
+}
+
+void Search::Improve(const Cubie& cube, const fast::TableView& tables, double seconds, int target, int threads,
+                     Result& result, const Improved& onImproved) {
+  fast::Solver solver;
+  {
+    std::lock_guard<std::mutex> guard(fastMutex);
+    fast_ = &solver;
+  }
+  if (StopRequested()) solver.RequestStop();
+  fast::SolveOptions fastOptions;
+  fastOptions.seconds = seconds;
+  fastOptions.target = target;
+  fastOptions.threads = threads;
+  if (result.moves) fastOptions.longest = static_cast<int>(result.moves->size());
+  const auto found = solver.Run(cube, tables, fastOptions);
+  {
+    std::lock_guard<std::mutex> guard(fastMutex);
+    fast_ = nullptr;
+  }
+  if (found && fast::Apply(cube, *found) == Cubie{} && (!result.moves || found->size() < result.moves->size())) {
+    result.moves = *found;
+    if (onImproved) onImproved(*found);
+  }
 }
 
 Result Search::Run(const Cubie& cube, const fast::TableView& tables, const Options& options,
@@ -470,7 +544,7 @@ Result Search::Run(const Cubie& cube, const fast::TableView& tables, const Optio
     if (onImproved) onImproved({});
     return result;
   }
-  const Node root = NodeOf(cube);
+  Node root = NodeOf(cube);
   result.lowerBound = std::max(1, Bound(root, tables, options.sorted));
   if (onDepth) onDepth(result.lowerBound - 1);
   if (StopRequested()) return result;
@@ -480,27 +554,9 @@ Result Search::Run(const Cubie& cube, const fast::TableView& tables, const Optio
 
   // An upper bound first: the fast engine's solution, which may already meet
   // the lower bound.
-  if (options.upperSeconds > 0) {
-    fast::Solver solver;
-    {
-      std::lock_guard<std::mutex> guard(fastMutex);
-      fast_ = &solver;
-    }
-    if (StopRequested()) solver.RequestStop();
-    fast::SolveOptions fastOptions;
-    fastOptions.seconds = timed ? std::min(options.upperSeconds, options.seconds) : options.upperSeconds;
-    fastOptions.target = result.lowerBound;
-    fastOptions.threads = threads;
-    const auto found = solver.Run(cube, tables, fastOptions);
-    {
-      std::lock_guard<std::mutex> guard(fastMutex);
-      fast_ = nullptr;
-    }
-    if (found && fast::Apply(cube, *found) == Cubie{}) {
-      result.moves = *found;
-      if (onImproved) onImproved(*found);
-    }
-  }
+  if (options.upperSeconds > 0)
+    Improve(cube, tables, timed ? std::min(options.upperSeconds, options.seconds) : options.upperSeconds,
+            result.lowerBound, threads, result, onImproved);
 
   for (int depth = result.lowerBound; depth <= kMaxDepth; ++depth) {
     if (result.moves && static_cast<int>(result.moves->size()) <= depth) {
@@ -508,6 +564,22 @@ Result Search::Run(const Cubie& cube, const fast::TableView& tables, const Optio
       return result;
     }
     if (StopRequested() || (timed && std::chrono::steady_clock::now() >= deadline)) return result;
+    // Searching a depth takes several times as long as all the depths before
+    // it, but most cubes have many solutions at their optimal depth, which
+    // the fast engine often finds in a fraction of that time: a depth it
+    // reaches need not be searched once the one below is proven impossible.
+    // Worth trying where that depth is the last one left to search.
+    if (options.upperSeconds > 0 && result.moves && static_cast<int>(result.moves->size()) == depth + 1) {
+      const auto now = std::chrono::steady_clock::now();
+      double budget = kFastShare * std::chrono::duration<double>(now - start).count();
+      if (timed) budget = std::min(budget, std::chrono::duration<double>(deadline - now).count());
+      if (budget >= kShortestFastRun) Improve(cube, tables, budget, depth, threads, result, onImproved);
+      if (static_cast<int>(result.moves->size()) <= depth) {
+        result.optimal = true;
+        return result;
+      }
+      if (StopRequested() || (timed && std::chrono::steady_clock::now() >= deadline)) return result;
+    }
     // Beginnings of up to three moves to share out; one thread takes the whole tree.
     const int split = threads == 1 ? 0 : depth >= 8 ? 3 : 2;
     DepthRun run(cube, root, tables, options.sorted, depth, stop_, nodes_, deadline, timed, split);
