@@ -7,6 +7,7 @@
 
 #include "solvers/fast/Search.h"
 #include "solvers/optimal/CornerTable.h"
+#include "solvers/optimal/InversePieces.h"
 
 namespace optimal {
 
@@ -62,92 +63,6 @@ Coords CoordsOf(const Cubie& cube) {
     turned = fast::Conjugate(turned, fast::DiagonalTurn());
   }
   return c;
-}
-
-// The inverse cube, one byte a piece: it has the same distance, so its
-// lookups bound the search too. A move m applied to the cube applies m⁻¹
-// before its inverse, which renames pieces rather than moving places; the
-// coordinate move tables cannot follow that, but one byte table a move can.
-struct Pieces {
-  std::uint8_t corner[fast::kCorners];  // 3 × piece + twist
-  std::uint8_t edge[fast::kEdges];      // 2 × piece + flip
-};
-
-struct PieceTables {
-  std::uint8_t cornerBefore[kMoves][24];  // a corner's byte when move m⁻¹ comes first
-  std::uint8_t edgeBefore[kMoves][24];
-  std::uint16_t places[1 << fast::kEdges];  // places of the slice edges (bit mask) → rank × 24
-  std::uint8_t order[256];                  // their labels in place order, two bits each → rank
-};
-
-const PieceTables& ThePieceTables() {
-  static const PieceTables tables = [] {
-    PieceTables p{};
-    for (int m = 0; m < kMoves; ++m) {
-      const Cubie& before = fast::MoveCube(fast::InverseMove(m));
-      for (int code = 0; code < 24; ++code) {
-        const int corner = code / 3, edge = code / 2;
-        p.cornerBefore[m][code] = static_cast<std::uint8_t>(3 * before.cp[corner] + (before.co[corner] + code % 3) % 3);
-        p.edgeBefore[m][code] = static_cast<std::uint8_t>(2 * before.ep[edge] + ((before.eo[edge] + code % 2) & 1));
-      }
-    }
-    // Both from the engine's own numbering of the slice edges' places and order.
-    for (int mask = 0; mask < (1 << fast::kEdges); ++mask) {
-      if (__builtin_popcount(static_cast<unsigned>(mask)) != 4) continue;
-      Cubie c;
-      int slice = 8, other = 0;
-      for (int q = 0; q < fast::kEdges; ++q) c.ep[q] = static_cast<std::uint8_t>(mask >> q & 1 ? slice++ : other++);
-      p.places[mask] = static_cast<std::uint16_t>(fast::SliceSorted(c) / 24 * 24);
-    }
-    for (int packed = 0; packed < 256; ++packed) {
-      Cubie c;
-      bool seen[4] = {};
-      bool valid = true;
-      for (int k = 0; k < 4; ++k) {
-        const int label = packed >> (2 * k) & 3;
-        valid = valid && !seen[label];
-        seen[label] = true;
-        c.ep[8 + k] = static_cast<std::uint8_t>(8 + label);
-      }
-      if (valid) p.order[packed] = static_cast<std::uint8_t>(fast::SliceSorted(c) % 24);
-    }
-    return p;
-  }();
-  return tables;
-}
-
-Pieces PiecesOf(const Cubie& c) {
-  Pieces p{};
-  for (int i = 0; i < fast::kCorners; ++i) p.corner[i] = static_cast<std::uint8_t>(3 * c.cp[i] + c.co[i]);
-  for (int i = 0; i < fast::kEdges; ++i) p.edge[i] = static_cast<std::uint8_t>(2 * c.ep[i] + c.eo[i]);
-  return p;
-}
-
-// The pieces with move m applied before them.
-inline void MoveBefore(const PieceTables& pt, const Pieces& from, int m, Pieces& to) {
-  const std::uint8_t* corner = pt.cornerBefore[m];
-  const std::uint8_t* edge = pt.edgeBefore[m];
-  for (int i = 0; i < fast::kCorners; ++i) to.corner[i] = corner[from.corner[i]];
-  for (int i = 0; i < fast::kEdges; ++i) to.edge[i] = edge[from.edge[i]];
-}
-
-struct AxisCoords {
-  int flip, sorted, twist;
-};
-
-inline AxisCoords CoordsOf(const PieceTables& pt, const Pieces& p) {
-  int twist = 0;
-  for (int i = 0; i < 7; ++i) twist = 3 * twist + p.corner[i] % 3;
-  int flip = 0, mask = 0, order = 0, found = 0;
-  for (int i = 0; i < fast::kEdges; ++i) {
-    const int e = p.edge[i];
-    if (i < 11) flip = 2 * flip + (e & 1);
-    if (e >= 16) {  // a slice edge (pieces 8..11)
-      mask |= 1 << i;
-      order |= (e / 2 - 8) << (2 * found++);
-    }
-  }
-  return {flip, pt.places[mask] + pt.order[order], twist};
 }
 
 // The cube's inverse on each axis (the inverse of the cube with that axis
