@@ -63,7 +63,71 @@ struct Tables {
   std::array<std::array<std::vector<std::uint8_t>, kOrbits>, kStages> dist;
   // Stage 3's goal of each orbit in each frame of the middles.
   std::array<std::array<SlotMask, 4>, kOrbits> home{};
+  // Stage 3 per axis, both orbits together: the 8 slots of each orbit on the
+  // axis's two faces, packed into 8 bits each (byte by byte through `pack`),
+  // with the middles' frame above them index the exact distance of that
+  // axis's centres from home. The orbits' own tables miss how the two orbits
+  // and the middles are tied; these see it on each axis.
+  std::array<std::array<std::array<std::array<std::uint8_t, 256>, 3>, kOrbits>, 3> pack{};
+  std::array<std::vector<std::uint8_t>, 3> axisDist;
+
+  int AxisIndex(int axis, const Masks& m, int frame) const {
+    int index = frame << 16;
+    for (int k = 0; k < kOrbits; ++k) {
+      const auto& p = pack[axis][k];
+      index |= (p[0][m[k] & 0xFF] | p[1][(m[k] >> 8) & 0xFF] | p[2][(m[k] >> 16) & 0xFF]) << (8 * k);
+    }
+    return index;
+  }
 };
+
+// The axes' joint tables of stage 3 (256 KB each).
+void BuildAxisTables(const Geometry& g, Tables& t) {
+  constexpr std::array<int, 3> kAxisFaces = {1 << kFaceL | 1 << kFaceR, 1 << kFaceU | 1 << kFaceD,
+                                             1 << kFaceF | 1 << kFaceB};
+  for (int axis = 0; axis < 3; ++axis) {
+    std::array<std::array<int, 8>, kOrbits> slotOfBit{};  // the slot behind each packed bit
+    for (int k = 0; k < kOrbits; ++k) {
+      int bit = 0;
+      for (int slot = 0; slot < kMaskSlots; ++slot) {
+        if (!(kAxisFaces[axis] >> g.face[t.slots[k][slot]] & 1)) continue;
+        slotOfBit[k][bit] = slot;
+        for (int v = 0; v < 256; ++v)
+          if (v >> (slot % 8) & 1) t.pack[axis][k][slot / 8][v] |= static_cast<std::uint8_t>(1u << bit);
+        ++bit;
+      }
+    }
+    auto unpack = [&](int index) {  // the masks; the frame is index >> 16
+      Masks m{};
+      for (int k = 0; k < kOrbits; ++k)
+        for (int bit = 0; bit < 8; ++bit)
+          if (index >> (8 * k + bit) & 1) m[k] |= SlotMask{1} << slotOfBit[k][bit];
+      return m;
+    };
+    auto& dist = t.axisDist[axis];
+    dist.assign(1 << 18, kUnreached);
+    std::vector<int> frontier, next;
+    for (int f = 0; f < 4; ++f) {
+      const int goal = t.AxisIndex(axis, {t.home[0][f], t.home[1][f]}, f);
+      if (dist[goal] == kUnreached) frontier.push_back(goal);
+      dist[goal] = 0;
+    }
+    for (std::uint8_t depth = 1; !frontier.empty(); ++depth) {
+      next.clear();
+      for (int at : frontier) {
+        const Masks m = unpack(at);
+        for (int i : t.allowed[2]) {
+          const Masks to = {t.moves[i].orbit[0].Apply(m[0]), t.moves[i].orbit[1].Apply(m[1])};
+          const int index = t.AxisIndex(axis, to, (at >> 16) ^ t.moves[i].turnsMiddles);
+          if (dist[index] != kUnreached) continue;
+          dist[index] = depth;
+          next.push_back(index);
+        }
+      }
+      frontier.swap(next);
+    }
+  }
+}
 
 std::unique_ptr<Tables> Build() {
   const Geometry& g = GeometryOf(kOrder);
@@ -120,6 +184,7 @@ std::unique_ptr<Tables> Build() {
       for (int f = 0; f < 4 && stage == 2; ++f) goals.push_back(t->home[k][f] = FaceSlots(g, t->slots[k], kHomeFaces[f]));
       t->dist[stage][k] = BuildDistances(moves, goals);
     }
+  BuildAxisTables(g, *t);
   return t;
 }
 
@@ -173,8 +238,19 @@ struct Stages {
       sum += std::min(unmet, 1);
       if (most == 0 && unmet > 0) most = 1;
     }
-    // Stage 3 ends where the middles are: home for the frame they are in.
-    if (stage == 2 && sum == 0 && (x.a[0] != t.home[0][x.frame] || x.a[1] != t.home[1][x.frame])) sum = most = 1;
+    if (stage == 2) {
+      // Ranked by the axes' joint distances, which see how the orbits are tied.
+      sum = 0;
+      for (int axis = 0; axis < 3; ++axis) {
+        const int d = t.axisDist[axis][t.AxisIndex(axis, x.a, x.frame)];
+        if (d == kUnreached) {
+          x.score = -1;
+          return;
+        }
+        sum += d;
+        most = std::max(most, d);
+      }
+    }
     x.score = sum;
     x.bound = most;
   }
@@ -376,6 +452,7 @@ std::size_t Centres555TableBytes() {
   std::size_t bytes = gTables->moves.size() * sizeof(StageMove);
   for (const auto& stage : gTables->dist)
     for (const auto& d : stage) bytes += d.size();
+  for (const auto& d : gTables->axisDist) bytes += d.size();
   return bytes;
 }
 

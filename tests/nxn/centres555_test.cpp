@@ -67,6 +67,32 @@ TEST(Centres555, SolutionsSolveTheCentresAsTheyClaim) {
   EXPECT_GE(found, 2);
 }
 
+// Outer turns and half turns of inner layers (the middle ones too) keep
+// every centre on its axis: the last stage alone must bring every piece home,
+// to the colours of the middles wherever they went.
+TEST(Centres555, HalfTurnScramblesAreSolvedWhole) {
+  const nxn::Geometry& g = nxn::GeometryOf(5);
+  std::mt19937 rng(9);
+  for (int cube = 0; cube < 4; ++cube) {
+    nxn::Stickers s(g.count);
+    for (int i = 0; i < g.count; ++i) s[i] = static_cast<std::uint8_t>(g.face[i] + 1);
+    for (int k = 0; k < 60; ++k) {
+      const int axis = static_cast<int>(rng() % 3), layer = static_cast<int>(rng() % 5);
+      const int amount = layer == 0 || layer == 4 ? 1 + static_cast<int>(rng() % 3) : 2;
+      nxn::ApplyTurn(g, s, axis, layer, amount);
+    }
+    nxn::Scheme scheme{};
+    ASSERT_EQ(nxn::Validate(g, s, scheme), 0);
+    const auto solutions = nxn::SolveCentres555(g, s, scheme, 4);
+    ASSERT_FALSE(solutions.empty()) << "cube " << cube;
+    nxn::Stickers t = s;
+    for (nxn::MoveCode m : solutions.front().moves)
+      nxn::ApplyTurn(g, t, nxn::AxisOf(m), nxn::LayerOf(m), nxn::AmountOf(m));
+    for (int c : g.centres) EXPECT_EQ(t[c], solutions.front().target[g.face[c]]) << "cube " << cube;
+    EXPECT_LE(solutions.front().blockTurns, 24);
+  }
+}
+
 TEST(Centres555, SolvedCentresTakeNoTurns) {
   const nxn::Geometry& g = nxn::GeometryOf(5);
   // Outer turns only: the centres stay whole, the wings stay even.
