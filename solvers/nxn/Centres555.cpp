@@ -35,11 +35,20 @@ struct Effort {
   long finishTotal;
   size_t partial;  // unfinished paths handed on when nothing reaches the goal
 };
-constexpr Effort kEffort[kStages] = {
+using Efforts = std::array<Effort, kStages>;
+constexpr Efforts kEffort = {{
     {1500, 12, 2, 24, 2, 3, 6, 100'000, 600'000, 0},
     {4000, 24, 2, 30, 2, 3, 6, 300'000, 2'000'000, 0},
     {1500, 1000, 1, 20, 2, 3, 6, 100'000, 600'000, 4},
-};
+}};
+// A second try on the cubes where the second stage's beam stalled on every
+// start: more starts and a wider beam (a few cubes in a hundred, each about a
+// second more).
+constexpr Efforts kRetryEffort = {{
+    {3000, 30, 3, 24, 2, 3, 6, 100'000, 600'000, 0},
+    {12000, 24, 2, 30, 2, 3, 6, 300'000, 2'000'000, 0},
+    {1500, 1000, 1, 20, 2, 3, 6, 100'000, 600'000, 4},
+}};
 
 // Depths without a better best state after which a beam counts as stuck.
 constexpr int kStall = 4;
@@ -456,12 +465,10 @@ std::size_t Centres555TableBytes() {
   return bytes;
 }
 
-std::vector<CentreSolution> SolveCentres555(const Geometry& g, const Stickers& s, const Scheme& scheme,
-                                            size_t count) {
-  if (g.n != kOrder) return {};
-  const Tables* tp = TablesOrNull();
-  if (tp == nullptr) return {};
-  const Tables& t = *tp;
+namespace {
+
+std::vector<CentreSolution> Solve(const Tables& t, const Efforts& effort, const Geometry& g, const Stickers& s,
+                                  const Scheme& scheme, size_t count) {
   const Stages st{t};
   auto bit = [&](int face) { return 1u << scheme[face]; };
   const std::uint32_t upDown = bit(kFaceU) | bit(kFaceD), leftRight = bit(kFaceL) | bit(kFaceR);
@@ -492,7 +499,7 @@ std::vector<CentreSolution> SolveCentres555(const Geometry& g, const Stickers& s
       offset.push_back(static_cast<int>(carried[i].path.size() - shortest));
     }
     std::vector<Carry> next;
-    for (const StageSolution& f : Beam(st, stage, starts, offset, kEffort[stage])) {
+    for (const StageSolution& f : Beam(st, stage, starts, offset, effort[stage])) {
       Carry c = carried[f.start];
       c.colours = Follow(t, f.path, c.colours);
       for (std::uint8_t i : f.path) c.parity ^= static_cast<std::uint8_t>(t.moves[i].flipsWings);
@@ -523,6 +530,17 @@ std::vector<CentreSolution> SolveCentres555(const Geometry& g, const Stickers& s
   });
   if (out.size() > count) out.resize(count);
   return out;
+}
+
+}  // namespace
+
+std::vector<CentreSolution> SolveCentres555(const Geometry& g, const Stickers& s, const Scheme& scheme,
+                                            size_t count) {
+  if (g.n != kOrder) return {};
+  const Tables* tp = TablesOrNull();
+  if (tp == nullptr) return {};
+  auto out = Solve(*tp, kEffort, g, s, scheme, count);
+  return out.empty() ? Solve(*tp, kRetryEffort, g, s, scheme, count) : out;
 }
 
 }  // namespace nxn

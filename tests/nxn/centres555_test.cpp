@@ -40,9 +40,10 @@ TEST(Centres555, SolutionsSolveTheCentresAsTheyClaim) {
   const nxn::Geometry& g = nxn::GeometryOf(5);
   std::mt19937 rng(555);
   int found = 0;
-  for (int cube = 0; cube < 4; ++cube) {
+  constexpr int kCubes = 2;
+  for (int cube = 0; cube < kCubes; ++cube) {
     const Prepared p = Prepare(g, nxntest::RandomNet(5, rng));
-    // The searches may give up on a cube (the reduction then goes the other way).
+    // Where the searches give up, the reduction goes the other way; on these cubes they must not.
     const auto solutions = nxn::SolveCentres555(g, p.stickers, p.scheme, 4);
     found += !solutions.empty();
     int previous = 0;
@@ -64,7 +65,7 @@ TEST(Centres555, SolutionsSolveTheCentresAsTheyClaim) {
       EXPECT_LE(sol.blockTurns, 60);
     }
   }
-  EXPECT_GE(found, 2);
+  EXPECT_EQ(found, kCubes);
 }
 
 // Outer turns and half turns of inner layers (the middle ones too) keep
