@@ -424,7 +424,7 @@ std::vector<Reduction> ReduceByPhases(const Geometry& g, const Stickers& s, cons
     if (!FinishReduction(g, work, c.target, r.moves)) continue;
     const int count = BlockTurnCount(g.n, r.moves);
     const int all = static_cast<int>(r.moves.size());
-    r.stages = {{"centres", centres}, {"edges", all - centres}};
+    r.stages = {{"centres", std::min(centres, all)}, {"edges", all - std::min(centres, all)}};
     found.emplace_back(count, std::move(r));
   }
   std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
