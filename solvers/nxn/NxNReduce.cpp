@@ -195,7 +195,7 @@ void FixWingParity(const Geometry& g, Stickers& s, const Scheme& scheme, MoveLis
 
 // The general centre routine, for the centres of the faces in `faces` (bit per face).
 bool SolveCentres(const Geometry& g, const Library& lib, Stickers& s, const Scheme& scheme, int faces,
-                  MoveList& moves, int budget = kNoBudget) {
+                  MoveList& moves, int budget = kNoBudget, size_t lookahead = 0) {
   PositionStickers at(g.count, {kNoSticker, kNoSticker});
   Targets t{std::vector<std::uint8_t>(g.count, 0)};
   std::vector<int> positions;
@@ -209,7 +209,7 @@ bool SolveCentres(const Geometry& g, const Library& lib, Stickers& s, const Sche
   }
   // Looking ahead pays at order 4, where few centres are left to this routine;
   // above it costs more time than it saves turns.
-  const size_t lookahead = g.n == 4 ? 4 : 1;
+  if (lookahead == 0) lookahead = g.n == 4 ? 4 : 1;
   return Greedy(g, lib.centreItems, lib.centreItemsInto, at, positions, t, s, moves, budget, lookahead);
 }
 
@@ -349,7 +349,8 @@ bool PairEdges(const Geometry& g, const Library& lib, Stickers& s, const Scheme&
 }
 
 // False when the centres are not solved within about `budget` block turns.
-bool SolveAllCentres(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves, int budget = kNoBudget) {
+bool SolveAllCentres(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves, int budget = kNoBudget,
+                     size_t lookahead = 0) {
   const Library& lib = LibraryOf(g.n);
   constexpr int kAllFaces = 0x3F;
   FixWingParity(g, s, scheme, moves);
@@ -360,7 +361,7 @@ bool SolveAllCentres(const Geometry& g, Stickers& s, const Scheme& scheme, MoveL
     if (!SolveCentres(g, lib, s, scheme, kAllButFU, moves, budget)) return false;
     SolveLastCentres444(g, s, scheme, moves);
   }
-  return SolveCentres(g, lib, s, scheme, kAllFaces, moves, budget);
+  return SolveCentres(g, lib, s, scheme, kAllFaces, moves, budget, lookahead);
 }
 
 bool FinishReduction(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves) {
@@ -432,12 +433,17 @@ std::vector<Reduction> ReduceByPhases(const Geometry& g, const Stickers& s, cons
 // the edges as before; reductions shortest first.
 std::vector<Reduction> ReduceAfterXCentres(const Geometry& g, const Stickers& s, const Scheme& scheme) {
   constexpr size_t kTrials = 3;
+  // With the X-centres solved the greedy finish of a 6×6×6's obliques gains
+  // about 20 block turns by looking one step ahead; at 7×7×7 it gains
+  // little for the time.
+  constexpr size_t kLookaheadAfterXByOrder[8] = {0, 0, 0, 0, 0, 0, 4, 1};
+  const size_t kLookaheadAfterX = kLookaheadAfterXByOrder[g.n];
   std::vector<std::pair<int, Reduction>> found;
   for (const CentreSolution& c : SolveBigCubeCentres(g, s, scheme, kTrials)) {
     Stickers work = s;
     for (MoveCode m : c.moves) ApplyTurn(g, work, AxisOf(m), LayerOf(m), AmountOf(m));
     Reduction r{c.moves, 1, {}};
-    if (!SolveAllCentres(g, work, c.target, r.moves)) continue;
+    if (!SolveAllCentres(g, work, c.target, r.moves, kNoBudget, kLookaheadAfterX)) continue;
     const int centres = static_cast<int>(r.moves.size());
     if (!FinishReduction(g, work, c.target, r.moves)) continue;
     const int all = static_cast<int>(r.moves.size());
