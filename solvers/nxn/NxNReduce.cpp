@@ -1,6 +1,7 @@
 #include "solvers/nxn/NxNReduce.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "model/MoveLog.h"
@@ -370,6 +371,38 @@ bool FinishReduction(const Geometry& g, Stickers& s, const Scheme& scheme, MoveL
   return OuterParity(g, s, scheme) == 0;
 }
 
+// FinishReduction from the stickers as they are and after each of the first
+// `starts` − 1 outer turns of a fixed list; the fewest block turns win.
+bool FinishFromOuterTurns(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves, int starts) {
+  const int n = g.n;
+  const std::array<MoveCode, 6> kFirstTurns = {MakeMove(1, 0, 1), MakeMove(1, 0, 3), MakeMove(0, n - 1, 1),
+                                               MakeMove(0, n - 1, 3), MakeMove(2, 0, 1), MakeMove(2, 0, 3)};
+  bool found = false;
+  int bestCount = 0;
+  Stickers bestStickers;
+  MoveList bestMoves;
+  for (int k = 0; k < starts && k <= static_cast<int>(kFirstTurns.size()); ++k) {
+    Stickers work = s;
+    MoveList trial = moves;
+    if (k > 0) {
+      const MoveCode m = kFirstTurns[k - 1];
+      ApplyTurn(g, work, AxisOf(m), LayerOf(m), AmountOf(m));
+      trial.push_back(m);
+    }
+    if (!FinishReduction(g, work, scheme, trial)) continue;
+    const int count = BlockTurnCount(n, trial);
+    if (found && count >= bestCount) continue;
+    found = true;
+    bestCount = count;
+    bestStickers = std::move(work);
+    bestMoves = std::move(trial);
+  }
+  if (!found) return false;
+  s = std::move(bestStickers);
+  moves = std::move(bestMoves);
+  return true;
+}
+
 // A reduction under way in one orientation.
 struct Candidate {
   int orientation;
@@ -438,6 +471,10 @@ std::vector<Reduction> ReduceAfterXCentres(const Geometry& g, const Stickers& s,
   // little for the time.
   constexpr size_t kLookaheadAfterXByOrder[8] = {0, 0, 0, 0, 0, 0, 4, 1};
   const size_t kLookaheadAfterX = kLookaheadAfterXByOrder[g.n];
+  // The greedy edge pairing varies by tens of block turns with where it
+  // starts: at 6×6×6 it also starts after each of a few outer turns (which
+  // keep the centres solved), and the shortest goes on.
+  constexpr int kEdgeStartsByOrder[8] = {0, 0, 0, 0, 0, 0, 4, 1};
   std::vector<std::pair<int, Reduction>> found;
   for (const CentreSolution& c : SolveBigCubeCentres(g, s, scheme, kTrials)) {
     Stickers work = s;
@@ -445,7 +482,7 @@ std::vector<Reduction> ReduceAfterXCentres(const Geometry& g, const Stickers& s,
     Reduction r{c.moves, 1, {}};
     if (!SolveAllCentres(g, work, c.target, r.moves, kNoBudget, kLookaheadAfterX)) continue;
     const int centres = static_cast<int>(r.moves.size());
-    if (!FinishReduction(g, work, c.target, r.moves)) continue;
+    if (!FinishFromOuterTurns(g, work, c.target, r.moves, kEdgeStartsByOrder[g.n])) continue;
     const int all = static_cast<int>(r.moves.size());
     r.stages = {{"centres", std::min(centres, all)}, {"edges", all - std::min(centres, all)}};
     found.emplace_back(BlockTurnCount(g.n, r.moves), std::move(r));
@@ -465,11 +502,15 @@ std::vector<Reduction> Reductions(const Geometry& g, const Stickers& s, const Sc
   }
   std::vector<Reduction> out;
   Reduction r;
-  if (ReduceByLibrary(g, s, scheme, r)) out.push_back(std::move(r));
-  // At orders 6 and 7 the staged X-centres win on some cubes, the
-  // orientation search on others: the shorter reduction goes on.
+  // At order 7 the staged X-centres win on some cubes, the orientation
+  // search on others: the shorter reduction goes on. At order 6 the staged
+  // route wins nearly always, so the orientation search (half the time)
+  // runs only where the stages found nothing.
+  const bool libraryAsFallback = g.n == 6;
+  if (!libraryAsFallback && ReduceByLibrary(g, s, scheme, r)) out.push_back(std::move(r));
   if (HasBigCubeCentreStages(g.n)) {
     for (Reduction& x : ReduceAfterXCentres(g, s, scheme)) out.push_back(std::move(x));
+    if (out.empty() && ReduceByLibrary(g, s, scheme, r)) out.push_back(std::move(r));
     std::stable_sort(out.begin(), out.end(), [&](const Reduction& a, const Reduction& b) {
       return BlockTurnCount(g.n, a.moves) < BlockTurnCount(g.n, b.moves);
     });
