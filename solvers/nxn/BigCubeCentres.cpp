@@ -517,7 +517,8 @@ std::vector<CentreSolution> SolveBigCubeCentres(const Geometry& g, const Sticker
   // The tables do not see the wing parities: the beam can fill with states
   // whose pairs are home but whose parities are odd, and a quarter turn that
   // mends a parity scatters the pairs again. When that stalls the stage, it
-  // runs once more with each odd wing orbit counted as a few moves left.
+  // runs again with each odd wing orbit counted as a few moves left (the
+  // weight that gets through varies by cube).
   auto stage2With = [&](int parityWeight) {
     return Beam(
         t, 1, level, effort,
@@ -530,9 +531,10 @@ std::vector<CentreSolution> SolveBigCubeCentres(const Geometry& g, const Sticker
           return x.score == 0 && x.parity == 0 && bestGoal(x.b, goal) >= 0;
         });
   };
-  constexpr int kOddParityWeight = 2;
-  auto stage2 = stage2With(0);
-  if (stage2.empty()) stage2 = stage2With(kOddParityWeight);
+  constexpr int kOddParityWeights[] = {0, 2, 1, 4};  // tried in turn while the stage finds nothing
+  std::vector<StageSolution> stage2;
+  for (int weight : kOddParityWeights)
+    if (stage2.empty()) stage2 = stage2With(weight);
   std::vector<Carry> after2 = next(1, stage2, starts);
 
   // Stage 3: every centre home, towards the nearest goal.
