@@ -26,7 +26,7 @@ constexpr Guard kGuards[] = {
     {4, 6, 72.67, false},
     {5, 4, 162.25, false},
     {6, 4, 287, false},
-    {7, 1, 491, false},
+    {7, 1, 472, false},
     {4, 6, 68.33, true},
     {5, 4, 157.25, true},
 };
