@@ -430,7 +430,7 @@ std::size_t BigCubeCentreTableBytes(int order) {
 }
 
 std::vector<CentreSolution> SolveBigCubeCentres(const Geometry& g, const Stickers& s, const Scheme& scheme,
-                                                size_t count) {
+                                                size_t count, bool retryStalled) {
   const Tables* tp = TablesOrNull(g.n);
   if (tp == nullptr) return {};
   const Tables& t = *tp;
@@ -534,7 +534,7 @@ std::vector<CentreSolution> SolveBigCubeCentres(const Geometry& g, const Sticker
   constexpr int kOddParityWeights[] = {0, 2, 1, 4};  // tried in turn while the stage finds nothing
   std::vector<StageSolution> stage2;
   for (int weight : kOddParityWeights)
-    if (stage2.empty()) stage2 = stage2With(weight);
+    if (stage2.empty() && (weight == 0 || retryStalled)) stage2 = stage2With(weight);
   std::vector<Carry> after2 = next(1, stage2, starts);
 
   // Stage 3: every centre home, towards the nearest goal.

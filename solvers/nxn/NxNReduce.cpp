@@ -403,6 +403,16 @@ bool FinishFromOuterTurns(const Geometry& g, Stickers& s, const Scheme& scheme, 
   return true;
 }
 
+// True when at least half the centre stickers show their face's most common
+// centre colour: a lightly turned cube (a scrambled one shows about a third).
+bool MostCentresHome(const Geometry& g, const Stickers& s) {
+  std::array<std::array<int, 256>, 6> counts{};
+  for (int c : g.centres) ++counts[g.face[c]][s[c]];
+  int home = 0;
+  for (const auto& face : counts) home += *std::max_element(face.begin(), face.end());
+  return 2 * home >= static_cast<int>(g.centres.size());
+}
+
 // A reduction under way in one orientation.
 struct Candidate {
   int orientation;
@@ -464,25 +474,26 @@ std::vector<Reduction> ReduceByPhases(const Geometry& g, const Stickers& s, cons
 
 // Orders 6 and 7: the X-centres by staged searches, the other centres and
 // the edges as before; reductions shortest first.
-std::vector<Reduction> ReduceAfterXCentres(const Geometry& g, const Stickers& s, const Scheme& scheme) {
+std::vector<Reduction> ReduceAfterXCentres(const Geometry& g, const Stickers& s, const Scheme& scheme,
+                                           bool extraTries) {
   constexpr size_t kTrials = 3;
   // With the X-centres solved the greedy finish of a 6×6×6's obliques gains
   // about 20 block turns by looking one step ahead; at 7×7×7 it gains
   // little for the time.
   constexpr size_t kLookaheadAfterXByOrder[8] = {0, 0, 0, 0, 0, 0, 4, 1};
-  const size_t kLookaheadAfterX = kLookaheadAfterXByOrder[g.n];
+  const size_t kLookaheadAfterX = extraTries ? kLookaheadAfterXByOrder[g.n] : 1;
   // The greedy edge pairing varies by tens of block turns with where it
   // starts: at 6×6×6 it also starts after each of a few outer turns (which
   // keep the centres solved), and the shortest goes on.
   constexpr int kEdgeStartsByOrder[8] = {0, 0, 0, 0, 0, 0, 4, 1};
   std::vector<std::pair<int, Reduction>> found;
-  for (const CentreSolution& c : SolveBigCubeCentres(g, s, scheme, kTrials)) {
+  for (const CentreSolution& c : SolveBigCubeCentres(g, s, scheme, kTrials, extraTries)) {
     Stickers work = s;
     for (MoveCode m : c.moves) ApplyTurn(g, work, AxisOf(m), LayerOf(m), AmountOf(m));
     Reduction r{c.moves, 1, {}};
     if (!SolveAllCentres(g, work, c.target, r.moves, kNoBudget, kLookaheadAfterX)) continue;
     const int centres = static_cast<int>(r.moves.size());
-    if (!FinishFromOuterTurns(g, work, c.target, r.moves, kEdgeStartsByOrder[g.n])) continue;
+    if (!FinishFromOuterTurns(g, work, c.target, r.moves, extraTries ? kEdgeStartsByOrder[g.n] : 1)) continue;
     const int all = static_cast<int>(r.moves.size());
     r.stages = {{"centres", std::min(centres, all)}, {"edges", all - std::min(centres, all)}};
     found.emplace_back(BlockTurnCount(g.n, r.moves), std::move(r));
@@ -504,13 +515,17 @@ std::vector<Reduction> Reductions(const Geometry& g, const Stickers& s, const Sc
   Reduction r;
   // At order 7 the staged X-centres win on some cubes, the orientation
   // search on others: the shorter reduction goes on. At order 6 the staged
-  // route wins nearly always, so the orientation search (half the time)
-  // runs only where the stages found nothing.
-  const bool libraryAsFallback = g.n == 6;
-  if (!libraryAsFallback && ReduceByLibrary(g, s, scheme, r)) out.push_back(std::move(r));
+  // route wins on nearly every scrambled cube, so the orientation search
+  // (half the time) runs only where the stages found nothing or the cube was
+  // turned only lightly (there it often finds a far shorter reduction).
+  // A lightly turned cube gets both routes, the staged one without its
+  // extra tries (they cost time there and seldom pay).
+  const bool lightly = MostCentresHome(g, s);
+  const bool libraryAlways = g.n != 6 || lightly;
+  if (libraryAlways && ReduceByLibrary(g, s, scheme, r)) out.push_back(std::move(r));
   if (HasBigCubeCentreStages(g.n)) {
-    for (Reduction& x : ReduceAfterXCentres(g, s, scheme)) out.push_back(std::move(x));
-    if (out.empty() && ReduceByLibrary(g, s, scheme, r)) out.push_back(std::move(r));
+    for (Reduction& x : ReduceAfterXCentres(g, s, scheme, !lightly)) out.push_back(std::move(x));
+    if (!libraryAlways && out.empty() && ReduceByLibrary(g, s, scheme, r)) out.push_back(std::move(r));
     std::stable_sort(out.begin(), out.end(), [&](const Reduction& a, const Reduction& b) {
       return BlockTurnCount(g.n, a.moves) < BlockTurnCount(g.n, b.moves);
     });
