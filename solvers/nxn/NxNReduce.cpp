@@ -6,6 +6,7 @@
 
 #include "model/MoveLog.h"
 #include "solvers/nxn/BigCubeCentres.h"
+#include "solvers/nxn/Centres555.h"
 #include "solvers/nxn/Centres444.h"
 #include "solvers/nxn/CentrePhases.h"
 #include "solvers/nxn/EdgePairing.h"
@@ -453,15 +454,21 @@ namespace {
 // pairing takes some 15 ms); 32 would cross half a second per solve.
 std::vector<Reduction> ReduceByPhases(const Geometry& g, const Stickers& s, const Scheme& scheme) {
   constexpr size_t kEdgeTrialsByOrder[6] = {0, 0, 0, 0, 24, 4};
+  const size_t trials = kEdgeTrialsByOrder[g.n];
   std::vector<std::pair<int, Reduction>> found;
-  for (const CentreSolution& c : SolveCentresByPhases(g, s, scheme, kEdgeTrialsByOrder[g.n])) {
+  const auto solutions =
+      HasCentres555(g.n) ? SolveCentres555(g, s, scheme, trials) : SolveCentresByPhases(g, s, scheme, trials);
+  for (const CentreSolution& c : solutions) {
     Stickers work = s;
     for (MoveCode m : c.moves) ApplyTurn(g, work, AxisOf(m), LayerOf(m), AmountOf(m));
     Reduction r{c.moves, 1, {}};
+    // The 5×5×5 searches may leave the last few centres to the general routine.
+    if (HasCentres555(g.n) && !SolveAllCentres(g, work, c.target, r.moves)) continue;
+    const int centres = static_cast<int>(r.moves.size());
     if (!FinishReduction(g, work, c.target, r.moves)) continue;
     const int count = BlockTurnCount(g.n, r.moves);
-    const int all = static_cast<int>(r.moves.size()), centres = static_cast<int>(c.moves.size());
-    r.stages = {{"centres", centres}, {"edges", all - centres}};
+    const int all = static_cast<int>(r.moves.size());
+    r.stages = {{"centres", std::min(centres, all)}, {"edges", all - std::min(centres, all)}};
     found.emplace_back(count, std::move(r));
   }
   std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
@@ -507,7 +514,7 @@ std::vector<Reduction> ReduceAfterXCentres(const Geometry& g, const Stickers& s,
 }  // namespace
 
 std::vector<Reduction> Reductions(const Geometry& g, const Stickers& s, const Scheme& scheme) {
-  if (HasCentrePhases(g.n)) {
+  if (HasCentrePhases(g.n) || HasCentres555(g.n)) {
     auto phased = ReduceByPhases(g, s, scheme);
     if (!phased.empty()) return phased;
   }
