@@ -1,6 +1,7 @@
 #include "solvers/nxn/BigCubeCentres.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -429,7 +430,7 @@ std::size_t BigCubeCentreTableBytes(int order) {
 }
 
 std::vector<CentreSolution> SolveBigCubeCentres(const Geometry& g, const Stickers& s, const Scheme& scheme,
-                                                size_t count) {
+                                                size_t count, bool retryStalled) {
   const Tables* tp = TablesOrNull(g.n);
   if (tp == nullptr) return {};
   const Tables& t = *tp;
@@ -513,11 +514,27 @@ std::vector<CentreSolution> SolveBigCubeCentres(const Geometry& g, const Sticker
     }
     return best;
   };
-  auto stage2 = Beam(t, 1, level, effort, [&](Node& x) { return sumOf(1, x.a, nullptr, &x.bound); },
-                     [&](const Node& x) {
-                       int goal = 0;
-                       return x.score == 0 && x.parity == 0 && bestGoal(x.b, goal) >= 0;
-                     });
+  // The tables do not see the wing parities: the beam can fill with states
+  // whose pairs are home but whose parities are odd, and a quarter turn that
+  // mends a parity scatters the pairs again. When that stalls the stage, it
+  // runs again with each odd wing orbit counted as a few moves left (the
+  // weight that gets through varies by cube).
+  auto stage2With = [&](int parityWeight) {
+    return Beam(
+        t, 1, level, effort,
+        [&](Node& x) {
+          const int sum = sumOf(1, x.a, nullptr, &x.bound);
+          return sum < 0 ? sum : sum + parityWeight * std::popcount(x.parity);
+        },
+        [&](const Node& x) {
+          int goal = 0;
+          return x.score == 0 && x.parity == 0 && bestGoal(x.b, goal) >= 0;
+        });
+  };
+  constexpr int kOddParityWeights[] = {0, 2, 1, 4};  // tried in turn while the stage finds nothing
+  std::vector<StageSolution> stage2;
+  for (int weight : kOddParityWeights)
+    if (stage2.empty() && (weight == 0 || retryStalled)) stage2 = stage2With(weight);
   std::vector<Carry> after2 = next(1, stage2, starts);
 
   // Stage 3: every centre home, towards the nearest goal.
