@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <mutex>
-#include <new>
 #include <unordered_set>
 
 #include "solvers/nxn/NxNReduce.h"
+#include "solvers/nxn/SharedTables.h"
 #include "solvers/nxn/SlotMasks.h"
 
 namespace nxn {
@@ -197,19 +196,9 @@ std::unique_ptr<Tables> Build() {
   return t;
 }
 
-std::once_flag gOnce;
-std::unique_ptr<Tables> gTables;
+SharedTables<Tables> gTables;
 
-const Tables* TablesOrNull() {
-  std::call_once(gOnce, [] {
-    try {
-      gTables = Build();
-    } catch (const std::bad_alloc&) {
-      gTables.reset();
-    }
-  });
-  return gTables.get();
-}
+const Tables* TablesOrNull() { return gTables.Get(0, Build); }
 
 // A state of a stage's beam.
 struct Node {
@@ -457,11 +446,12 @@ bool HasCentres555(int order) { return order == kOrder; }
 bool Centres555TablesReady() { return TablesOrNull() != nullptr; }
 
 std::size_t Centres555TableBytes() {
-  if (!gTables) return 0;
-  std::size_t bytes = gTables->moves.size() * sizeof(StageMove);
-  for (const auto& stage : gTables->dist)
+  const Tables* built = gTables.IfBuilt(0);
+  if (!built) return 0;
+  std::size_t bytes = built->moves.size() * sizeof(StageMove);
+  for (const auto& stage : built->dist)
     for (const auto& d : stage) bytes += d.size();
-  for (const auto& d : gTables->axisDist) bytes += d.size();
+  for (const auto& d : built->axisDist) bytes += d.size();
   return bytes;
 }
 
