@@ -215,48 +215,71 @@ int UnpairedEdges(const Geometry& g, const Stickers& s) {
   return unpaired;
 }
 
-void PairEdgesBySlices(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves) {
+int AgreeingEdgePieces(const Geometry& g, const Stickers& s) { return TotalScore(PairingOf(g.n), g.n % 2 == 1, s); }
+
+int EdgePieces(const Geometry& g) {
+  int pieces = 0;
+  for (const auto& members : PairingOf(g.n).slots) pieces += static_cast<int>(members.size());
+  return pieces;
+}
+
+std::vector<PairingStep> PairingSteps(const Geometry& g, const Stickers& s, size_t most) {
   const Pairing& p = PairingOf(g.n);
+  struct Found {
+    int gain, cost, setup;
+    const Bracket* bracket;
+    size_t order;
+  };
+  std::vector<Found> found;
   std::vector<int> source(g.count);
   for (int i = 0; i < g.count; ++i) source[i] = i;
-  for (;;) {
-    int bestGain = 0, bestCost = 1, bestSetup = -1;
-    const Bracket* best = nullptr;
-    for (int setup = -2; setup < static_cast<int>(p.setups.size()); ++setup) {
-      Stickers t = s;
-      if (setup >= 0) ApplyTurn(g, t, AxisOf(p.setups[setup]), LayerOf(p.setups[setup]), AmountOf(p.setups[setup]));
-      std::vector<int> score(p.slots.size());
-      for (size_t k = 0; k < p.slots.size(); ++k) score[k] = SlotScore(p.slots[k], g.n % 2 == 1, [&](int i) { return t[i]; });
-      auto weigh = [&](const std::vector<Bracket>& candidates) {
-        for (const Bracket& b : candidates) {
-          // Only a slot that is not yet paired can gain.
-          if (std::all_of(b.slots.begin(), b.slots.end(),
-                          [&](int k) { return score[k] == static_cast<int>(p.slots[k].size()); }))
-            continue;
-          for (const auto& x : b.transfers) source[x[0]] = x[1];
-          int gain = 0;
-          for (int k : b.slots)
-            gain += SlotScore(p.slots[k], g.n % 2 == 1, [&](int i) { return t[source[i]]; }) - score[k];
-          for (const auto& x : b.transfers) source[x[0]] = x[0];
-          const int cost = b.cost + (setup >= 0 ? 1 : 0);
-          if (gain > 0 && gain * bestCost > bestGain * cost) {
-            bestGain = gain;
-            bestCost = cost;
-            best = &b;
-            bestSetup = setup;
-          }
-        }
-      };
-      weigh(setup == -2 ? p.cycles : p.brackets);
-      if (setup == -1) weigh(p.innerBrackets);
-    }
-    if (!best) break;
+  for (int setup = -2; setup < static_cast<int>(p.setups.size()); ++setup) {
+    Stickers t = s;
+    if (setup >= 0) ApplyTurn(g, t, AxisOf(p.setups[setup]), LayerOf(p.setups[setup]), AmountOf(p.setups[setup]));
+    std::vector<int> score(p.slots.size());
+    for (size_t k = 0; k < p.slots.size(); ++k) score[k] = SlotScore(p.slots[k], g.n % 2 == 1, [&](int i) { return t[i]; });
+    auto weigh = [&](const std::vector<Bracket>& candidates) {
+      for (const Bracket& b : candidates) {
+        // Only a slot that is not yet paired can gain.
+        if (std::all_of(b.slots.begin(), b.slots.end(),
+                        [&](int k) { return score[k] == static_cast<int>(p.slots[k].size()); }))
+          continue;
+        for (const auto& x : b.transfers) source[x[0]] = x[1];
+        int gain = 0;
+        for (int k : b.slots)
+          gain += SlotScore(p.slots[k], g.n % 2 == 1, [&](int i) { return t[source[i]]; }) - score[k];
+        for (const auto& x : b.transfers) source[x[0]] = x[0];
+        if (gain > 0) found.push_back({gain, b.cost + (setup >= 0 ? 1 : 0), setup, &b, found.size()});
+      }
+    };
+    weigh(setup == -2 ? p.cycles : p.brackets);
+    if (setup == -1) weigh(p.innerBrackets);
+  }
+  // Most pieces per block turn first; among equals the one found first.
+  auto better = [](const Found& a, const Found& b) { return a.gain * b.cost > b.gain * a.cost; };
+  const size_t keep = std::min(most, found.size());
+  std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(keep), found.end(),
+                    [&](const Found& a, const Found& b) {
+                      return better(a, b) || (!better(b, a) && a.order < b.order);
+                    });
+  std::vector<PairingStep> out;
+  for (size_t k = 0; k < keep; ++k) {
+    const Found& f = found[k];
     MoveList step;
-    if (bestSetup >= 0) step.push_back(p.setups[bestSetup]);
-    step.insert(step.end(), best->moves.begin(), best->moves.end());
-    if (best->sliceTurns > 0) step = Extend(g, p, s, step, best->sliceTurns, bestGain);
-    for (MoveCode m : step) ApplyTurn(g, s, AxisOf(m), LayerOf(m), AmountOf(m));
-    moves.insert(moves.end(), step.begin(), step.end());
+    if (f.setup >= 0) step.push_back(p.setups[f.setup]);
+    step.insert(step.end(), f.bracket->moves.begin(), f.bracket->moves.end());
+    if (f.bracket->sliceTurns > 0) step = Extend(g, p, s, step, f.bracket->sliceTurns, f.gain);
+    out.push_back({std::move(step)});
+  }
+  return out;
+}
+
+void PairEdgesBySlices(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves) {
+  for (;;) {
+    const auto steps = PairingSteps(g, s, 1);
+    if (steps.empty()) break;
+    for (MoveCode m : steps[0].moves) ApplyTurn(g, s, AxisOf(m), LayerOf(m), AmountOf(m));
+    moves.insert(moves.end(), steps[0].moves.begin(), steps[0].moves.end());
   }
   if (g.n % 2 == 0 && UnpairedEdges(g, s) == 0 && (OuterParity(g, s, scheme) & 1)) {
     const MoveList swap = SwapTwoEdges(g.n);

@@ -10,6 +10,7 @@
 #include "solvers/nxn/Centres444.h"
 #include "solvers/nxn/CentrePhases.h"
 #include "solvers/nxn/EdgePairing.h"
+#include "solvers/nxn/EdgePairingBeam.h"
 #include "solvers/nxn/NxNLibrary.h"
 #include "solvers/nxn/NxNValidate.h"
 
@@ -325,7 +326,10 @@ bool PairEdges(const Geometry& g, const Library& lib, Stickers& s, const Scheme&
     for (MoveCode m : kFlipOneEdge) ApplyTurn(g, s, AxisOf(m), LayerOf(m), AmountOf(m));
     moves.insert(moves.end(), kFlipOneEdge.begin(), kFlipOneEdge.end());
   }
-  PairEdgesBySlices(g, s, scheme, moves);
+  if (g.n == 5)
+    PairEdgesByBeam(g, s, scheme, moves);
+  else
+    PairEdgesBySlices(g, s, scheme, moves);
   // The colours each slot's wings must show on its two faces.
   std::vector<std::array<std::uint8_t, 2>> want(slots.size());
   if (g.n % 2 == 1) {

@@ -1,0 +1,29 @@
+#pragma once
+// Edge pairing by a beam search over the slice brackets and wing 3-cycles.
+//
+// The greedy pairing takes the step that pairs the most pieces per block turn
+// and never looks back; its early choices decide what the last edges cost. The
+// beam keeps the most promising partial pairings (block turns so far plus an
+// estimate for the pieces still apart), grows each by its best few steps, and
+// keeps the shortest that pairs every edge. Brackets keep the centres solved
+// and the wing orbits even, as the greedy pairing's do.
+#include <cstddef>
+
+#include "solvers/nxn/NxNGeometry.h"
+#include "solvers/nxn/NxNMoves.h"
+#include "solvers/nxn/NxNValidate.h"
+
+namespace nxn {
+
+struct PairingBeam {
+  std::size_t width = 8;  // partial pairings kept after each step
+  std::size_t branch = 4;  // steps tried from each
+};
+
+// Pairs the edges of a cube whose centres are solved and whose wing orbits
+// are even, appending the moves: the shorter of the beam's pairing and the
+// greedy pairing (PairEdgesBySlices), so never longer than the latter.
+void PairEdgesByBeam(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves,
+                     const PairingBeam& beam = {});
+
+}  // namespace nxn
