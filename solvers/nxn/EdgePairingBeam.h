@@ -16,8 +16,8 @@
 namespace nxn {
 
 struct PairingBeam {
-  std::size_t width = 8;  // partial pairings kept after each step
-  std::size_t branch = 4;  // steps tried from each
+  std::size_t width = 4;  // partial pairings kept after each step
+  std::size_t branch = 3;  // steps tried from each
 };
 
 // Pairs the edges of a cube whose centres are solved and whose wing orbits
