@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -22,6 +23,9 @@ struct Bracket {
   int cost = 0;
   std::vector<std::array<int, 2>> transfers;  // edge sticker ← sticker its content comes from
   std::vector<int> slots;                     // slots whose pieces change
+  // For each member of each of `slots` in turn, the stickers its two
+  // stickers' contents come from: a slot's score afterwards is read from them.
+  std::vector<std::uint16_t> sources;
 };
 
 struct Pairing {
@@ -109,6 +113,15 @@ std::unique_ptr<Pairing> Build(int order) {
     b.slots.erase(std::unique(b.slots.begin(), b.slots.end()), b.slots.end());
     p->cycles.push_back(std::move(b));
   }
+  std::vector<std::uint16_t> from(g.count);
+  for (int i = 0; i < g.count; ++i) from[i] = static_cast<std::uint16_t>(i);
+  for (auto* list : {&p->brackets, &p->innerBrackets, &p->cycles})
+    for (Bracket& b : *list) {
+      for (const auto& x : b.transfers) from[x[0]] = static_cast<std::uint16_t>(x[1]);
+      for (int k : b.slots)
+        for (const Member& m : p->slots[k]) b.sources.insert(b.sources.end(), {from[m.first], from[m.second]});
+      for (const auto& x : b.transfers) from[x[0]] = static_cast<std::uint16_t>(x[0]);
+    }
   for (int axis = 0; axis < 3; ++axis)
     for (int layer : {0, n - 1})
       for (int amount = 1; amount <= 3; ++amount) p->setups.push_back(MakeMove(axis, layer, amount));
@@ -125,11 +138,9 @@ const Pairing& PairingOf(int order) {
 // How many pieces of a slot already agree: at odd orders those that show the
 // middle edge's colours (the last member), else the most that show one pair.
 // `colour` reads a sticker.
-template <class Colour>
-int SlotScore(const std::vector<Member>& members, bool middleLast, const Colour& colour) {
-  std::array<int, 8> pair{};
-  const int k = static_cast<int>(members.size());
-  for (int i = 0; i < k; ++i) pair[i] = colour(members[i].first) * 16 + colour(members[i].second);
+using Pairs = std::array<int, 8>;  // the colours of a slot's pieces, one number each
+
+int ScoreOfPairs(const Pairs& pair, int k, bool middleLast) {
   int best = 0;
   for (int i = middleLast ? k - 1 : 0; i < k; ++i) {
     int same = 0;
@@ -137,6 +148,14 @@ int SlotScore(const std::vector<Member>& members, bool middleLast, const Colour&
     best = std::max(best, same);
   }
   return best;
+}
+
+template <class Colour>
+int SlotScore(const std::vector<Member>& members, bool middleLast, const Colour& colour) {
+  Pairs pair{};
+  const int k = static_cast<int>(members.size());
+  for (int i = 0; i < k; ++i) pair[i] = colour(members[i].first) * 16 + colour(members[i].second);
+  return ScoreOfPairs(pair, k, middleLast);
 }
 
 // Even orders: swaps two paired edges (the 3×3×3 view's permutation parity
@@ -231,8 +250,7 @@ std::vector<PairingStep> PairingSteps(const Geometry& g, const Stickers& s, size
     size_t order;
   };
   std::vector<Found> found;
-  std::vector<int> source(g.count);
-  for (int i = 0; i < g.count; ++i) source[i] = i;
+  const bool odd = g.n % 2 == 1;
   for (int setup = -2; setup < static_cast<int>(p.setups.size()); ++setup) {
     Stickers t = s;
     if (setup >= 0) ApplyTurn(g, t, AxisOf(p.setups[setup]), LayerOf(p.setups[setup]), AmountOf(p.setups[setup]));
@@ -244,11 +262,14 @@ std::vector<PairingStep> PairingSteps(const Geometry& g, const Stickers& s, size
         if (std::all_of(b.slots.begin(), b.slots.end(),
                         [&](int k) { return score[k] == static_cast<int>(p.slots[k].size()); }))
           continue;
-        for (const auto& x : b.transfers) source[x[0]] = x[1];
+        const std::uint16_t* from = b.sources.data();
         int gain = 0;
-        for (int k : b.slots)
-          gain += SlotScore(p.slots[k], g.n % 2 == 1, [&](int i) { return t[source[i]]; }) - score[k];
-        for (const auto& x : b.transfers) source[x[0]] = x[0];
+        for (int k : b.slots) {
+          Pairs pair;
+          const int size = static_cast<int>(p.slots[k].size());
+          for (int j = 0; j < size; ++j, from += 2) pair[j] = t[from[0]] * 16 + t[from[1]];
+          gain += ScoreOfPairs(pair, size, odd) - score[k];
+        }
         if (gain > 0) found.push_back({gain, b.cost + (setup >= 0 ? 1 : 0), setup, &b, found.size()});
       }
     };

@@ -16,7 +16,7 @@
 namespace nxn {
 
 struct PairingBeam {
-  std::size_t width = 4;  // partial pairings kept after each step
+  std::size_t width = 6;  // partial pairings kept after each step
   std::size_t branch = 3;  // steps tried from each
 };
 

@@ -457,7 +457,7 @@ namespace {
 // instead of 16 save about 1.4 block turns for a third more time (each edge
 // pairing takes some 15 ms); 32 would cross half a second per solve.
 std::vector<Reduction> ReduceByPhases(const Geometry& g, const Stickers& s, const Scheme& scheme) {
-  constexpr size_t kEdgeTrialsByOrder[6] = {0, 0, 0, 0, 24, 4};
+  constexpr size_t kEdgeTrialsByOrder[6] = {0, 0, 0, 0, 24, 2};
   const size_t trials = kEdgeTrialsByOrder[g.n];
   std::vector<std::pair<int, Reduction>> found;
   const auto solutions =
