@@ -455,7 +455,9 @@ namespace {
 // Centres by phase searches, then the edges of the shortest centre
 // solutions; reductions shortest first. At order 4, 24 centre solutions
 // instead of 16 save about 1.4 block turns for a third more time (each edge
-// pairing takes some 15 ms); 32 would cross half a second per solve.
+// pairing takes some 15 ms); 32 would cross half a second per solve. At
+// order 5 the edges are paired by a beam: two centre solutions give most of
+// its gain, four save under a block turn more for half again the time.
 std::vector<Reduction> ReduceByPhases(const Geometry& g, const Stickers& s, const Scheme& scheme) {
   constexpr size_t kEdgeTrialsByOrder[6] = {0, 0, 0, 0, 24, 2};
   const size_t trials = kEdgeTrialsByOrder[g.n];
