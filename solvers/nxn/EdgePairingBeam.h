@@ -15,8 +15,9 @@
 
 namespace nxn {
 
-// On random 5×5×5 cubes eight by eight pairs in about 9 block turns fewer than
-// the greedy pairing for some 0.1 s per pairing; wider beams gain little more.
+// On random 5×5×5 cubes eight by eight makes whole solutions about 7 block
+// turns shorter than the greedy pairing for about a third more time per
+// solve; wider beams gain little more.
 struct PairingBeam {
   std::size_t width = 8;  // partial pairings kept after each step
   std::size_t branch = 8;  // steps tried from each
