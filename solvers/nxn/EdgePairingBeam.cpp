@@ -27,6 +27,12 @@ struct Partial {
 }  // namespace
 
 void PairEdgesByBeam(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves, const PairingBeam& beam) {
+  // Even orders end the pairing by swapping two edges where the 3×3×3 view
+  // needs it, which only the greedy pairing does.
+  if (g.n % 2 == 0) {
+    PairEdgesBySlices(g, s, scheme, moves);
+    return;
+  }
   // The greedy line is the yardstick, and the answer where the beam finds nothing shorter.
   Stickers greedy = s;
   MoveList greedyMoves = moves;

@@ -25,7 +25,8 @@ struct PairingBeam {
 
 // Pairs the edges of a cube whose centres are solved and whose wing orbits
 // are even, appending the moves: the shorter of the beam's pairing and the
-// greedy pairing (PairEdgesBySlices), so never longer than the latter.
+// greedy pairing (PairEdgesBySlices), so never longer than the latter. At
+// even orders it is the greedy pairing.
 void PairEdgesByBeam(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves,
                      const PairingBeam& beam = {});
 

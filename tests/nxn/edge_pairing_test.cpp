@@ -90,6 +90,17 @@ TEST(EdgePairing, BeamPairsLikeTheGreedyPairingInFewerTurns) {
   }
   EXPECT_LT(beamTotal, greedyTotal);
 
+  // Even orders keep the greedy pairing, whose last step mends the 3×3×3 view's parity.
+  for (int order : {4, 6}) {
+    const nxn::Geometry& ge = nxn::GeometryOf(order);
+    const Mixed m = MixEdges(order, rng);
+    nxn::Stickers greedy = m.stickers, beam = m.stickers;
+    nxn::MoveList greedyMoves, beamMoves;
+    nxn::PairEdgesBySlices(ge, greedy, m.scheme, greedyMoves);
+    nxn::PairEdgesByBeam(ge, beam, m.scheme, beamMoves);
+    EXPECT_EQ(beamMoves, greedyMoves) << "order " << order;
+  }
+
   // Already paired: nothing to do.
   nxn::Stickers solved(g.count);
   for (int i = 0; i < g.count; ++i) solved[i] = static_cast<std::uint8_t>(g.face[i] + 1);
