@@ -95,7 +95,12 @@ struct Tables {
   std::vector<std::array<Rho, 2>> slotTo;  // per move: where each class's place in slot s goes, as a slot
   Endgame endgame;
 
-  int Bound2(SlotMask lr, SlotMask sp) const { return std::max(centreLR[lr], split[sp]); }
+  // The split table is indexed by the mask of places holding first-class
+  // wings and the wing permutation's parity (bit 24): each wide quarter turn
+  // changes that parity, and a sorted cube can be paired only when it is even.
+  int Bound2(SlotMask lr, SlotMask sp, int parity) const {
+    return std::max(centreLR[lr], split[sp | static_cast<SlotMask>(parity) << kMaskSlots]);
+  }
   int PairIndex(const Places& at, int triple) const {
     int index = 0;
     for (int k = 0; k < 3; ++k) {
@@ -173,6 +178,30 @@ void BuildEndgame(Tables& t) {
       }
     frontier.swap(next);
   }
+}
+
+// Distances of the split table (see Tables::Bound2) under phase 2's turns.
+Distances BuildSplit(const Tables& t) {
+  Distances dist(std::size_t{2} << kMaskSlots, kUnreached);
+  std::vector<std::uint32_t> frontier, next;
+  for (SlotMask goal : t.classMask) {
+    dist[goal] = 0;
+    frontier.push_back(goal);
+  }
+  for (std::uint8_t depth = 1; !frontier.empty() && depth < kUnreached; ++depth) {
+    next.clear();
+    for (std::uint32_t at : frontier)
+      for (int i : t.allowed[1]) {
+        const PhaseMove& m = t.moves[i];
+        const std::uint32_t parity = (at >> kMaskSlots) ^ (m.wide && m.amount != 2);
+        const std::uint32_t to = m.wing.Apply(at & ((SlotMask{1} << kMaskSlots) - 1)) | parity << kMaskSlots;
+        if (dist[to] != kUnreached) continue;
+        dist[to] = depth;
+        next.push_back(to);
+      }
+    frontier.swap(next);
+  }
+  return dist;
 }
 
 // Distances of the pairing table: three edges, each as the ranks of its two
@@ -264,9 +293,7 @@ std::unique_ptr<Tables> Build() {
   t->firstGoals = {faces({kFaceU, kFaceL, kFaceF}), faces({kFaceU, kFaceR, kFaceB}), faces({kFaceL, kFaceD, kFaceB}),
                    faces({kFaceF, kFaceD, kFaceR})};
   t->centreFirst = BuildDistances(movesOf(2), t->firstGoals);
-  std::vector<BlockMove> wingMoves;
-  for (int i : t->allowed[1]) wingMoves.push_back(t->moves[i].wing);
-  t->split = BuildDistances(wingMoves, {t->classMask[0], t->classMask[1]});
+  t->split = BuildSplit(*t);
   t->pairs = BuildPairs(*t);
   t->slotTo.resize(t->moves.size());
   for (size_t i = 0; i < t->moves.size(); ++i)
@@ -365,8 +392,12 @@ struct State1 {
 
 struct State2 {
   SlotMask lr, split;
-  int Bound(const Tables& t) const { return t.Bound2(lr, split); }
-  State2 After(const Tables& t, int i) const { return {t.moves[i].centre.Apply(lr), t.moves[i].wing.Apply(split)}; }
+  int parity;
+  int Bound(const Tables& t) const { return t.Bound2(lr, split, parity); }
+  State2 After(const Tables& t, int i) const {
+    const PhaseMove& m = t.moves[i];
+    return {m.centre.Apply(lr), m.wing.Apply(split), parity ^ (m.wide && m.amount != 2)};
+  }
 };
 
 struct State3 {
@@ -402,6 +433,8 @@ Rho RhoOf(const Tables& t, const Places& at) {
   }
   return r;
 }
+
+int PlacesParity(const Places& at) { return PermutationParity(std::vector<int>(at.begin(), at.end())); }
 
 struct Partial {
   Path path1, path2;
@@ -564,6 +597,7 @@ std::vector<Reduction> ReduceByEdgePhases444(const Geometry& g, const Stickers& 
       start[home] = static_cast<std::uint8_t>(p);
     }
   }
+  const int startParity = PlacesParity(start);
   SlotMask startSplit = 0;
   for (int home = 0; home < kPlaces; ++home)
     if (t.classOf[home] == 0) startSplit |= SlotMask{1} << start[home];
@@ -580,15 +614,12 @@ std::vector<Reduction> ReduceByEdgePhases444(const Geometry& g, const Stickers& 
       search.found.clear();
       search.Run(x, budget, [](const Path&, const State1&) { return true; });
       for (const Path& p1 : search.found) {
-        const SlotMask split = [&] {
-          State2 y{0, startSplit};
-          for (std::uint8_t i : p1) y.split = t.moves[i].wing.Apply(y.split);
-          return y.split;
-        }();
+        State2 y{0, startSplit, startParity};
+        for (std::uint8_t i : p1) y = y.After(t, i);
         for (int q = 0; q < 3; ++q) {
           if (q == p) continue;
           const SlotMask lr = Follow(t, p1, centreMask(PairColours(scheme, q)));
-          partials.push_back({p1, {}, p, q, budget + t.Bound2(lr, split)});
+          partials.push_back({p1, {}, p, q, budget + t.Bound2(lr, y.split, y.parity)});
         }
       }
     }
@@ -606,7 +637,7 @@ std::vector<Reduction> ReduceByEdgePhases444(const Geometry& g, const Stickers& 
     const SlotMask first = Follow(t, c.path1, centreMask(firstColours));
     Places at = start;
     Follow(t, c.path1, at);
-    State2 x{Follow(t, c.path1, centreMask(PairColours(scheme, c.second))), 0};
+    State2 x{Follow(t, c.path1, centreMask(PairColours(scheme, c.second))), 0, PlacesParity(at)};
     for (int home = 0; home < kPlaces; ++home)
       if (t.classOf[home] == 0) x.split |= SlotMask{1} << at[home];
     const int d = x.Bound(t);

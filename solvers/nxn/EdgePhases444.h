@@ -11,10 +11,12 @@
 //      half turns) and wide half turns: a beam search rated by a pairing
 //      table over three edges at a time and the centre table, finished from
 //      an endgame table of every state within five turns of reduced.
-// Phase 3 is why the solver does not use it yet: on random cubes the beam
-// often finds no reduction, and a solve takes seconds. Where it succeeds
-// the reduction is some 36 block turns (today's is about 45). The tables
-// (about 145 MB) are built on first use in a few seconds and shared read-only.
+// Why the solver does not use it yet: a solve takes some 4-5 s of CPU, most
+// of it in phase 2, whose two tables bound it far below its real length
+// (about 5 against 10), and the beam sometimes finds no reduction. Where it
+// succeeds the reduction is some 34 block turns (today's is about 45). The
+// tables (about 160 MB) are built on first use in a few seconds and shared
+// read-only.
 #include <cstddef>
 #include <vector>
 
