@@ -18,6 +18,7 @@
 #include "model/WCube.h"
 #include "solvers/nxn/BigCubeCentres.h"
 #include "solvers/nxn/CentrePhases.h"
+#include "solvers/nxn/Centres555.h"
 #include "solvers/nxn/NxNGeometry.h"
 #include "solvers/nxn/NxNLibrary.h"
 #include "solvers/nxn/NxNReduce.h"
@@ -53,6 +54,12 @@ void BM_TablesFirstUse(benchmark::State& state) {
       benchmark::DoNotOptimize(nxn::CentrePhaseTablesReady(order));
       state.counters["phase_tables_s"] = Seconds(phases, Clock::now());
       state.counters["phase_tables_MB"] = static_cast<double>(nxn::CentrePhaseTableBytes(order)) / (1 << 20);
+    }
+    if (nxn::HasCentres555(order)) {
+      const auto stages = Clock::now();
+      benchmark::DoNotOptimize(nxn::Centres555TablesReady());
+      state.counters["centre_tables_s"] = Seconds(stages, Clock::now());
+      state.counters["centre_tables_MB"] = static_cast<double>(nxn::Centres555TableBytes()) / (1 << 20);
     }
     if (nxn::HasBigCubeCentreStages(order)) {
       const auto stages = Clock::now();

@@ -18,8 +18,10 @@ build/rovan-cli solve fast 00000000011111111122222222233333333344444444455555555
 
 ./scripts/build.sh asan
 # The route property test runs fewer cubes per order under the sanitizers.
+# The solution-length guard is left to the release run: its lengths are the
+# same here, and the route tests already take these solvers' paths.
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ROVAN_ROUTE_CUBES=60 \
-   ctest --output-on-failure -j "$jobs" -L core --timeout 1800)
+   ctest --output-on-failure -j "$jobs" -L core -E '^Orders/QualityGuard[.]' --timeout 1800)
 
 # Only the threaded test programs (test_<area>_threads) need the ThreadSanitizer build.
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROVAN_SANITIZE=thread \

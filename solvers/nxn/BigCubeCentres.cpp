@@ -1,12 +1,12 @@
 #include "solvers/nxn/BigCubeCentres.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
-#include <mutex>
-#include <new>
 #include <unordered_set>
 
 #include "solvers/nxn/NxNReduce.h"
+#include "solvers/nxn/SharedTables.h"
 #include "solvers/nxn/SlotMasks.h"
 
 namespace nxn {
@@ -200,20 +200,11 @@ std::unique_ptr<Tables> Build(int order) {
   return t;
 }
 
-std::once_flag gOnce[kLastOrder - kFirstOrder + 1];
-std::unique_ptr<Tables> gTables[kLastOrder - kFirstOrder + 1];
+SharedTables<Tables, kLastOrder - kFirstOrder + 1> gTables;
 
 const Tables* TablesOrNull(int order) {
   if (!HasBigCubeCentreStages(order)) return nullptr;
-  const int i = order - kFirstOrder;
-  std::call_once(gOnce[i], [&] {
-    try {
-      gTables[i] = Build(order);
-    } catch (const std::bad_alloc&) {
-      gTables[i].reset();
-    }
-  });
-  return gTables[i].get();
+  return gTables.Get(order - kFirstOrder, [order] { return Build(order); });
 }
 
 using Path = std::vector<std::uint8_t>;  // move indexes
@@ -295,6 +286,18 @@ std::uint64_t KeyOf(const Node& x, int orbits) {
   return h;
 }
 
+// Sets in y what turning x by mv gives: the stage's masks, the wing
+// parities and the last turn.
+void TurnInto(const Tables& t, int stage, const Node& x, const StageMove& mv, Node& y) {
+  for (int k = 0; k < t.orbits; ++k) {
+    y.a[k] = mv.orbit[k].Apply(x.a[k]);
+    if (stage == 1) y.b[k] = mv.orbit[k].Apply(x.b[k]);
+  }
+  y.parity = x.parity ^ mv.wingFlips;
+  y.lastAxis = static_cast<std::int8_t>(mv.axis);
+  y.lastBlock = static_cast<std::int8_t>(mv.block);
+}
+
 struct StageSolution {
   int start;
   Path path;
@@ -309,13 +312,7 @@ bool Finish(const Tables& t, int stage, const Node& x, int budget, const Score& 
     const StageMove& mv = t.moves[m];
     if (!MayFollow(x.lastAxis, x.lastBlock, mv.axis, mv.block)) continue;
     Node y = x;
-    for (int k = 0; k < t.orbits; ++k) {
-      y.a[k] = mv.orbit[k].Apply(x.a[k]);
-      if (stage == 1) y.b[k] = mv.orbit[k].Apply(x.b[k]);
-    }
-    y.parity = x.parity ^ mv.wingFlips;
-    y.lastAxis = static_cast<std::int8_t>(mv.axis);
-    y.lastBlock = static_cast<std::int8_t>(mv.block);
+    TurnInto(t, stage, x, mv, y);
     y.score = score(y);
     if (y.score < 0 || y.bound >= budget) continue;
     path.push_back(static_cast<std::uint8_t>(m));
@@ -379,13 +376,7 @@ std::vector<StageSolution> Beam(const Tables& t, int stage, std::vector<Node> le
         const StageMove& mv = t.moves[m];
         if (!MayFollow(x.lastAxis, x.lastBlock, mv.axis, mv.block)) continue;
         Node y;
-        for (int k = 0; k < t.orbits; ++k) {
-          y.a[k] = mv.orbit[k].Apply(x.a[k]);
-          if (stage == 1) y.b[k] = mv.orbit[k].Apply(x.b[k]);
-        }
-        y.parity = x.parity ^ mv.wingFlips;
-        y.lastAxis = static_cast<std::int8_t>(mv.axis);
-        y.lastBlock = static_cast<std::int8_t>(mv.block);
+        TurnInto(t, stage, x, mv, y);
         y.move = static_cast<std::uint8_t>(m);
         y.start = x.start;
         y.parent = static_cast<int>(i);
@@ -420,8 +411,9 @@ bool HasBigCubeCentreStages(int order) { return order >= kFirstOrder && order <=
 bool BigCubeCentreTablesReady(int order) { return TablesOrNull(order) != nullptr; }
 
 std::size_t BigCubeCentreTableBytes(int order) {
-  if (!HasBigCubeCentreStages(order) || !gTables[order - kFirstOrder]) return 0;
-  const Tables& t = *gTables[order - kFirstOrder];
+  const Tables* built = HasBigCubeCentreStages(order) ? gTables.IfBuilt(order - kFirstOrder) : nullptr;
+  if (!built) return 0;
+  const Tables& t = *built;
   std::size_t bytes = t.moves.size() * sizeof(StageMove) + t.goalFrame.size() * sizeof(t.goalFrame[0]);
   for (const auto& stage : t.dist)
     for (const auto& d : stage) bytes += d.size();
@@ -429,7 +421,7 @@ std::size_t BigCubeCentreTableBytes(int order) {
 }
 
 std::vector<CentreSolution> SolveBigCubeCentres(const Geometry& g, const Stickers& s, const Scheme& scheme,
-                                                size_t count) {
+                                                size_t count, bool retryStalled) {
   const Tables* tp = TablesOrNull(g.n);
   if (tp == nullptr) return {};
   const Tables& t = *tp;
@@ -513,11 +505,27 @@ std::vector<CentreSolution> SolveBigCubeCentres(const Geometry& g, const Sticker
     }
     return best;
   };
-  auto stage2 = Beam(t, 1, level, effort, [&](Node& x) { return sumOf(1, x.a, nullptr, &x.bound); },
-                     [&](const Node& x) {
-                       int goal = 0;
-                       return x.score == 0 && x.parity == 0 && bestGoal(x.b, goal) >= 0;
-                     });
+  // The tables do not see the wing parities: the beam can fill with states
+  // whose pairs are home but whose parities are odd, and a quarter turn that
+  // mends a parity scatters the pairs again. When that stalls the stage, it
+  // runs again with each odd wing orbit counted as a few moves left (the
+  // weight that gets through varies by cube).
+  auto stage2With = [&](int parityWeight) {
+    return Beam(
+        t, 1, level, effort,
+        [&](Node& x) {
+          const int sum = sumOf(1, x.a, nullptr, &x.bound);
+          return sum < 0 ? sum : sum + parityWeight * std::popcount(x.parity);
+        },
+        [&](const Node& x) {
+          int goal = 0;
+          return x.score == 0 && x.parity == 0 && bestGoal(x.b, goal) >= 0;
+        });
+  };
+  constexpr int kOddParityWeights[] = {0, 2, 1, 4};  // tried in turn while the stage finds nothing
+  std::vector<StageSolution> stage2;
+  for (int weight : kOddParityWeights)
+    if (stage2.empty() && (weight == 0 || retryStalled)) stage2 = stage2With(weight);
   std::vector<Carry> after2 = next(1, stage2, starts);
 
   // Stage 3: every centre home, towards the nearest goal.

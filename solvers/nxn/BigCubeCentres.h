@@ -38,8 +38,9 @@ std::size_t BigCubeCentreTableBytes(int order);
 // At most `count` X-centre solutions, fewest block turns first, each leaving
 // every wing orbit even. `target` is the colour scheme the X-centres end in
 // (a whole-cube turn of `scheme`; `scheme` itself at order 7). Empty when the
-// tables cannot be had or the searches found nothing.
+// tables cannot be had or the searches found nothing. With `retryStalled`
+// a second stage that finds nothing runs again with the wing parities weighed.
 std::vector<CentreSolution> SolveBigCubeCentres(const Geometry& g, const Stickers& s, const Scheme& scheme,
-                                                size_t count);
+                                                size_t count, bool retryStalled = true);
 
 }  // namespace nxn

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <memory>
-#include <mutex>
-#include <new>
 
 #include "solvers/nxn/NxNReduce.h"
+#include "solvers/nxn/SharedTables.h"
 #include "solvers/nxn/SlotMasks.h"
 
 namespace nxn {
@@ -126,20 +125,11 @@ std::unique_ptr<Tables> Build(int order) {
   return t;
 }
 
-std::once_flag gOnce[kLastOrder - kFirstOrder + 1];
-std::unique_ptr<Tables> gTables[kLastOrder - kFirstOrder + 1];
+SharedTables<Tables, kLastOrder - kFirstOrder + 1> gTables;
 
 const Tables* TablesOrNull(int order) {
   if (!HasCentrePhases(order)) return nullptr;
-  const int i = order - kFirstOrder;
-  std::call_once(gOnce[i], [&] {
-    try {
-      gTables[i] = Build(order);
-    } catch (const std::bad_alloc&) {
-      gTables[i].reset();
-    }
-  });
-  return gTables[i].get();
+  return gTables.Get(order - kFirstOrder, [order] { return Build(order); });
 }
 
 using Path = std::vector<std::uint8_t>;  // move indexes
@@ -246,8 +236,9 @@ bool HasCentrePhases(int order) { return order == kFirstOrder; }
 bool CentrePhaseTablesReady(int order) { return TablesOrNull(order) != nullptr; }
 
 std::size_t CentrePhaseTableBytes(int order) {
-  if (!HasCentrePhases(order) || !gTables[order - kFirstOrder]) return 0;
-  const Tables& t = *gTables[order - kFirstOrder];
+  const Tables* built = HasCentrePhases(order) ? gTables.IfBuilt(order - kFirstOrder) : nullptr;
+  if (!built) return 0;
+  const Tables& t = *built;
   std::size_t bytes = t.moves.size() * sizeof(PhaseMove);
   for (const auto& phase : t.dist)
     for (const auto& d : phase) bytes += d.size();

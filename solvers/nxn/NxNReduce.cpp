@@ -1,10 +1,12 @@
 #include "solvers/nxn/NxNReduce.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "model/MoveLog.h"
 #include "solvers/nxn/BigCubeCentres.h"
+#include "solvers/nxn/Centres555.h"
 #include "solvers/nxn/Centres444.h"
 #include "solvers/nxn/CentrePhases.h"
 #include "solvers/nxn/EdgePairing.h"
@@ -195,7 +197,7 @@ void FixWingParity(const Geometry& g, Stickers& s, const Scheme& scheme, MoveLis
 
 // The general centre routine, for the centres of the faces in `faces` (bit per face).
 bool SolveCentres(const Geometry& g, const Library& lib, Stickers& s, const Scheme& scheme, int faces,
-                  MoveList& moves, int budget = kNoBudget) {
+                  MoveList& moves, int budget = kNoBudget, size_t lookahead = 0) {
   PositionStickers at(g.count, {kNoSticker, kNoSticker});
   Targets t{std::vector<std::uint8_t>(g.count, 0)};
   std::vector<int> positions;
@@ -209,7 +211,7 @@ bool SolveCentres(const Geometry& g, const Library& lib, Stickers& s, const Sche
   }
   // Looking ahead pays at order 4, where few centres are left to this routine;
   // above it costs more time than it saves turns.
-  const size_t lookahead = g.n == 4 ? 4 : 1;
+  if (lookahead == 0) lookahead = g.n == 4 ? 4 : 1;
   return Greedy(g, lib.centreItems, lib.centreItemsInto, at, positions, t, s, moves, budget, lookahead);
 }
 
@@ -349,7 +351,8 @@ bool PairEdges(const Geometry& g, const Library& lib, Stickers& s, const Scheme&
 }
 
 // False when the centres are not solved within about `budget` block turns.
-bool SolveAllCentres(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves, int budget = kNoBudget) {
+bool SolveAllCentres(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves, int budget = kNoBudget,
+                     size_t lookahead = 0) {
   const Library& lib = LibraryOf(g.n);
   constexpr int kAllFaces = 0x3F;
   FixWingParity(g, s, scheme, moves);
@@ -360,13 +363,55 @@ bool SolveAllCentres(const Geometry& g, Stickers& s, const Scheme& scheme, MoveL
     if (!SolveCentres(g, lib, s, scheme, kAllButFU, moves, budget)) return false;
     SolveLastCentres444(g, s, scheme, moves);
   }
-  return SolveCentres(g, lib, s, scheme, kAllFaces, moves, budget);
+  return SolveCentres(g, lib, s, scheme, kAllFaces, moves, budget, lookahead);
 }
 
 bool FinishReduction(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves) {
   if (!PairEdges(g, LibraryOf(g.n), s, scheme, moves)) return false;
   Simplify(moves);
   return OuterParity(g, s, scheme) == 0;
+}
+
+// FinishReduction from the stickers as they are and after each of the first
+// `starts` − 1 outer turns of a fixed list; the fewest block turns win.
+bool FinishFromOuterTurns(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves, int starts) {
+  const int n = g.n;
+  const std::array<MoveCode, 6> kFirstTurns = {MakeMove(1, 0, 1), MakeMove(1, 0, 3), MakeMove(0, n - 1, 1),
+                                               MakeMove(0, n - 1, 3), MakeMove(2, 0, 1), MakeMove(2, 0, 3)};
+  bool found = false;
+  int bestCount = 0;
+  Stickers bestStickers;
+  MoveList bestMoves;
+  for (int k = 0; k < starts && k <= static_cast<int>(kFirstTurns.size()); ++k) {
+    Stickers work = s;
+    MoveList trial = moves;
+    if (k > 0) {
+      const MoveCode m = kFirstTurns[k - 1];
+      ApplyTurn(g, work, AxisOf(m), LayerOf(m), AmountOf(m));
+      trial.push_back(m);
+    }
+    if (!FinishReduction(g, work, scheme, trial)) continue;
+    const int count = BlockTurnCount(n, trial);
+    if (found && count >= bestCount) continue;
+    found = true;
+    bestCount = count;
+    bestStickers = std::move(work);
+    bestMoves = std::move(trial);
+  }
+  if (!found) return false;
+  s = std::move(bestStickers);
+  moves = std::move(bestMoves);
+  return true;
+}
+
+// True when at least half the centre stickers show their face's most common
+// centre colour: a lightly turned cube (a scrambled one shows about a third).
+bool MostCentresHome(const Geometry& g, const Stickers& s) {
+  std::array<std::array<int, 256>, 6> counts{};
+  for (int c : g.centres) ++counts[g.face[c]][s[c]];
+  int home = 0;
+  for (const auto& face : counts) home += *std::max_element(face.begin(), face.end());
+  return 2 * home >= static_cast<int>(g.centres.size());
 }
 
 // A reduction under way in one orientation.
@@ -409,15 +454,21 @@ namespace {
 // pairing takes some 15 ms); 32 would cross half a second per solve.
 std::vector<Reduction> ReduceByPhases(const Geometry& g, const Stickers& s, const Scheme& scheme) {
   constexpr size_t kEdgeTrialsByOrder[6] = {0, 0, 0, 0, 24, 4};
+  const size_t trials = kEdgeTrialsByOrder[g.n];
   std::vector<std::pair<int, Reduction>> found;
-  for (const CentreSolution& c : SolveCentresByPhases(g, s, scheme, kEdgeTrialsByOrder[g.n])) {
+  const auto solutions =
+      HasCentres555(g.n) ? SolveCentres555(g, s, scheme, trials) : SolveCentresByPhases(g, s, scheme, trials);
+  for (const CentreSolution& c : solutions) {
     Stickers work = s;
     for (MoveCode m : c.moves) ApplyTurn(g, work, AxisOf(m), LayerOf(m), AmountOf(m));
     Reduction r{c.moves, 1, {}};
+    // The 5×5×5 searches may leave the last few centres to the general routine.
+    if (HasCentres555(g.n) && !SolveAllCentres(g, work, c.target, r.moves)) continue;
+    const int centres = static_cast<int>(r.moves.size());
     if (!FinishReduction(g, work, c.target, r.moves)) continue;
     const int count = BlockTurnCount(g.n, r.moves);
-    const int all = static_cast<int>(r.moves.size()), centres = static_cast<int>(c.moves.size());
-    r.stages = {{"centres", centres}, {"edges", all - centres}};
+    const int all = static_cast<int>(r.moves.size());
+    r.stages = {{"centres", std::min(centres, all)}, {"edges", all - std::min(centres, all)}};
     found.emplace_back(count, std::move(r));
   }
   std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
@@ -430,16 +481,26 @@ std::vector<Reduction> ReduceByPhases(const Geometry& g, const Stickers& s, cons
 
 // Orders 6 and 7: the X-centres by staged searches, the other centres and
 // the edges as before; reductions shortest first.
-std::vector<Reduction> ReduceAfterXCentres(const Geometry& g, const Stickers& s, const Scheme& scheme) {
+std::vector<Reduction> ReduceAfterXCentres(const Geometry& g, const Stickers& s, const Scheme& scheme,
+                                           bool extraTries) {
   constexpr size_t kTrials = 3;
+  // With the X-centres solved the greedy finish of a 6×6×6's obliques gains
+  // about 20 block turns by looking one step ahead; at 7×7×7 it gains
+  // little for the time.
+  constexpr size_t kLookaheadAfterXByOrder[8] = {0, 0, 0, 0, 0, 0, 4, 1};
+  const size_t kLookaheadAfterX = extraTries ? kLookaheadAfterXByOrder[g.n] : 1;
+  // The greedy edge pairing varies by tens of block turns with where it
+  // starts: at 6×6×6 it also starts after each of a few outer turns (which
+  // keep the centres solved), and the shortest goes on.
+  constexpr int kEdgeStartsByOrder[8] = {0, 0, 0, 0, 0, 0, 4, 1};
   std::vector<std::pair<int, Reduction>> found;
-  for (const CentreSolution& c : SolveBigCubeCentres(g, s, scheme, kTrials)) {
+  for (const CentreSolution& c : SolveBigCubeCentres(g, s, scheme, kTrials, extraTries)) {
     Stickers work = s;
     for (MoveCode m : c.moves) ApplyTurn(g, work, AxisOf(m), LayerOf(m), AmountOf(m));
     Reduction r{c.moves, 1, {}};
-    if (!SolveAllCentres(g, work, c.target, r.moves)) continue;
+    if (!SolveAllCentres(g, work, c.target, r.moves, kNoBudget, kLookaheadAfterX)) continue;
     const int centres = static_cast<int>(r.moves.size());
-    if (!FinishReduction(g, work, c.target, r.moves)) continue;
+    if (!FinishFromOuterTurns(g, work, c.target, r.moves, extraTries ? kEdgeStartsByOrder[g.n] : 1)) continue;
     const int all = static_cast<int>(r.moves.size());
     r.stages = {{"centres", std::min(centres, all)}, {"edges", all - std::min(centres, all)}};
     found.emplace_back(BlockTurnCount(g.n, r.moves), std::move(r));
@@ -453,17 +514,25 @@ std::vector<Reduction> ReduceAfterXCentres(const Geometry& g, const Stickers& s,
 }  // namespace
 
 std::vector<Reduction> Reductions(const Geometry& g, const Stickers& s, const Scheme& scheme) {
-  if (HasCentrePhases(g.n)) {
+  if (HasCentrePhases(g.n) || HasCentres555(g.n)) {
     auto phased = ReduceByPhases(g, s, scheme);
     if (!phased.empty()) return phased;
   }
   std::vector<Reduction> out;
   Reduction r;
-  if (ReduceByLibrary(g, s, scheme, r)) out.push_back(std::move(r));
-  // At orders 6 and 7 the staged X-centres win on some cubes, the
-  // orientation search on others: the shorter reduction goes on.
+  // At order 7 the staged X-centres win on some cubes, the orientation
+  // search on others: the shorter reduction goes on. At order 6 the staged
+  // route wins on nearly every scrambled cube, so the orientation search
+  // (half the time) runs only where the stages found nothing or the cube was
+  // turned only lightly (there it often finds a far shorter reduction).
+  // A lightly turned cube gets both routes, the staged one without its
+  // extra tries (they cost time there and seldom pay).
+  const bool lightly = MostCentresHome(g, s);
+  const bool libraryAlways = g.n != 6 || lightly;
+  if (libraryAlways && ReduceByLibrary(g, s, scheme, r)) out.push_back(std::move(r));
   if (HasBigCubeCentreStages(g.n)) {
-    for (Reduction& x : ReduceAfterXCentres(g, s, scheme)) out.push_back(std::move(x));
+    for (Reduction& x : ReduceAfterXCentres(g, s, scheme, !lightly)) out.push_back(std::move(x));
+    if (!libraryAlways && out.empty() && ReduceByLibrary(g, s, scheme, r)) out.push_back(std::move(r));
     std::stable_sort(out.begin(), out.end(), [&](const Reduction& a, const Reduction& b) {
       return BlockTurnCount(g.n, a.moves) < BlockTurnCount(g.n, b.moves);
     });

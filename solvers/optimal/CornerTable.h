@@ -15,9 +15,11 @@ class CornerTable {
   // Built from the engine's move and symmetry tables on `threads` threads.
   CornerTable(const fast::TableView& tables, int threads);
 
-  int Distance(int cornerPerm, int twist) const {
-    return depth_[static_cast<std::size_t>(t_.cornerClass[cornerPerm]) * fast::kTwists +
-                  t_.twistConj[twist * fast::kSyms + t_.cornerSym[cornerPerm]]];
+  int Distance(int cornerPerm, int twist) const { return *EntryOf(cornerPerm, twist); }
+  // Where that distance lies, for prefetching.
+  const std::uint8_t* EntryOf(int cornerPerm, int twist) const {
+    return depth_.data() + static_cast<std::size_t>(t_.cornerClass[cornerPerm]) * fast::kTwists +
+           t_.twistConj[twist * fast::kSyms + t_.cornerSym[cornerPerm]];
   }
 
   // The largest distance in the table (the corners' God's number, 11).

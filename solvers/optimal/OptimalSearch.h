@@ -2,14 +2,17 @@
 // Proven-optimal 3×3×3 solutions in the half-turn metric. Iterative deepening
 // from the cube's own lower bound upwards; every node is bounded by the exact
 // distance of the corners alone and by that of (twist, flip, slice edges)
-// looked up with each of the cube's three axes turned to U–D, taking the
-// largest. The slice edges' order counts when the large table is built
+// looked up with each of the cube's three axes turned to U–D, for the cube
+// and for its inverse (which has the same distance), taking the largest.
+// The slice edges' order counts when the large table is built
 // (SortedSliceStore.h); without it the fast engine's phase-1 table (slice
 // places only) serves. Moves follow the canonical order (never one face twice, of two
 // opposite faces only one order), and each depth's two-move beginnings are
 // shared out over the threads. A depth searched to the end without a solution
 // is proven impossible and reported; the first solution found is therefore
-// of minimal length, and it is checked on a copy of the cube.
+// of minimal length, and it is checked on a copy of the cube. Before the
+// last depth below the best solution known, the fast engine may find a
+// solution of that length first, which then needs no search of its own.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -29,7 +32,9 @@ namespace optimal {
 struct Options {
   double seconds = 0;       // wall-clock budget; 0 or less: none
   int threads = 0;          // 0: every core; 1: searched on the calling thread
-  double upperSeconds = 1;  // time for the fast engine's first solution (an upper bound); 0: none
+  // Time for the fast engine's first solution (an upper bound); 0: none, and
+  // no later run of it either (before the last depth, a share of the time spent).
+  double upperSeconds = 1;
   const SortedSliceView* sorted = nullptr;  // the large table, when built; else the phase-1 table bounds
 };
 
@@ -57,6 +62,11 @@ class Search {
   std::uint64_t Nodes() const { return nodes_.load(); }
 
  private:
+  // The fast engine's best solution within `seconds` (ending at `target`
+  // moves), kept when shorter than result's.
+  void Improve(const fast::Cubie& cube, const fast::TableView& tables, double seconds, int target, int threads,
+               Result& result, const Improved& onImproved);
+
   std::atomic<bool> stop_{false};
   std::atomic<std::uint64_t> nodes_{0};
   fast::Solver* fast_ = nullptr;  // the upper-bound search while it runs

@@ -46,7 +46,8 @@ TEST_P(BigCubeCentres, SolutionsSolveTheCentresAsTheyClaim) {
   const nxn::Geometry& g = nxn::GeometryOf(order);
   std::mt19937 rng(60 + order);
   int solved = 0;
-  for (int cube = 0; cube < 2; ++cube) {
+  constexpr int kCubes = 6;
+  for (int cube = 0; cube < kCubes; ++cube) {
     const std::string faces = input::ToSolverFaces(order, nxntest::RandomNet(order, rng));
     nxn::Stickers s(faces.begin(), faces.end());
     nxn::Scheme scheme{};
@@ -72,7 +73,9 @@ TEST_P(BigCubeCentres, SolutionsSolveTheCentresAsTheyClaim) {
       previous = sol.blockTurns;
     }
   }
-  EXPECT_GE(solved, 1);
+  // A second stage that stalls with its wing parities odd tries again with
+  // them weighed; before, about a third of the cubes were given up.
+  EXPECT_GE(solved, kCubes - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, BigCubeCentres, ::testing::Values(6, 7),

@@ -1,15 +1,18 @@
 // Optimal lengths checked against breadth-first distances: every cube up to
 // four moves from solved, and a seeded sample of deeper cubes measured by
 // meeting in the middle (three moves onto the four-move ball). The fast
-// engine's tables bound the search.
+// engine's tables bound the search, looked up on the cube and its inverse;
+// the inverse's byte tables are checked against the engine's cube arithmetic.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <random>
 #include <vector>
 
 #include "solvers/optimal/CornerTable.h"
+#include "solvers/optimal/InversePieces.h"
 #include "solvers/optimal/OptimalSearch.h"
 #include "tests/fast/FastTablesFixture.h"
 
@@ -76,6 +79,47 @@ optimal::Result Solve(const Cubie& cube, int threads, double upperSeconds = 0) {
   options.threads = threads;
   options.upperSeconds = upperSeconds;
   return search.Run(cube, fasttest::Tables(), options);
+}
+
+// The inverse cube followed one byte a piece: a move applied before it, and
+// its coordinates, as the engine's own cube arithmetic gives them.
+TEST(OptimalSearch, InversePiecesFollowTheEngineCube) {
+  const optimal::PieceTables& pt = optimal::ThePieceTables();
+  std::mt19937 rng(2613);
+  Cubie c;
+  for (int i = 0; i < 3000; ++i) {
+    const int m = static_cast<int>(rng() % fast::kMoves);
+    optimal::Pieces moved;
+    optimal::MoveBefore(pt, optimal::PiecesOf(c), m, moved);
+    c = fast::Multiply(fast::MoveCube(fast::InverseMove(m)), c);
+    const optimal::Pieces expected = optimal::PiecesOf(c);
+    ASSERT_TRUE(std::equal(moved.corner, moved.corner + fast::kCorners, expected.corner)) << i;
+    ASSERT_TRUE(std::equal(moved.edge, moved.edge + fast::kEdges, expected.edge)) << i;
+    const optimal::AxisCoords a = optimal::CoordsOf(pt, moved);
+    ASSERT_EQ(a.flip, fast::Flip(c));
+    ASSERT_EQ(a.sorted, fast::SliceSorted(c));
+    ASSERT_EQ(a.twist, fast::Twist(c));
+  }
+}
+
+// The bound looks the cube's inverse up as well (the same distance): it is
+// therefore the same for a cube and its inverse, and still never above the
+// true distance.
+TEST(OptimalSearch, LowerBoundIsAdmissibleAndTheSameForTheInverse) {
+  const auto& t = fasttest::Tables();
+  const Ball& ball = BallOf4();
+  for (int d = 0; d <= 4; ++d)
+    for (const Cubie& c : ball.layers[static_cast<std::size_t>(d)]) {
+      const int bound = optimal::LowerBound(c, t);
+      ASSERT_LE(bound, d) << fast::ToFacelets(c);
+      ASSERT_EQ(optimal::LowerBound(fast::Inverse(c), t), bound) << fast::ToFacelets(c);
+    }
+  std::mt19937 rng(2612);
+  for (int i = 0; i < 2000; ++i) {
+    Cubie c;
+    for (int k = 0; k < 30; ++k) c = fast::Apply(c, static_cast<int>(rng() % fast::kMoves));
+    ASSERT_EQ(optimal::LowerBound(fast::Inverse(c), t), optimal::LowerBound(c, t)) << fast::ToFacelets(c);
+  }
 }
 
 TEST(OptimalSearch, EveryCubeUpToFourMovesGetsItsBreadthFirstDistance) {

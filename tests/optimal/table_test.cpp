@@ -194,7 +194,8 @@ TEST_F(TableFileTest, AForeignFileIsNeverReplacedAndSizesAreRefused) {
 
 // Where this machine has built the large table: each sampled entry is one
 // more than its nearest neighbour (the breadth-first rule), and optimal
-// lengths of shallow cubes agree with the search without it.
+// lengths of shallow cubes agree with the search without it; a cube and its
+// inverse get the same bound.
 TEST(OptimalTables, TheBuiltLargeTableKeepsItsRulesOnSamples) {
   const auto& t = fasttest::Tables();
   if (!optimal::SortedSliceFilePresent({fasttest::Folder()}, t)) GTEST_SKIP() << "the large table is not built here";
@@ -230,6 +231,7 @@ TEST(OptimalTables, TheBuiltLargeTableKeepsItsRulesOnSamples) {
     ASSERT_TRUE(ra.moves && rb.moves);
     EXPECT_EQ(ra.moves->size(), rb.moves->size());
     EXPECT_LE(optimal::LowerBound(cube, t, &v), static_cast<int>(rb.moves->size()));
+    EXPECT_EQ(optimal::LowerBound(fast::Inverse(cube), t, &v), optimal::LowerBound(cube, t, &v));
   }
 }
 
