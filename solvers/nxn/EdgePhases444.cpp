@@ -1,10 +1,12 @@
 #include "solvers/nxn/EdgePhases444.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <numeric>
+#include <set>
 #include <unordered_set>
 
 #include "solvers/nxn/SlotMasks.h"
@@ -24,9 +26,9 @@ constexpr int kPairStates = 12 * 12 * 12 * 12 * 12 * 12;
 // and how many nodes a search may visit (a guard against a phase whose
 // tables bound it badly; that start is then given up).
 constexpr int kSlack1 = 1, kSlack2 = 1;
-constexpr size_t kEnumerate1 = 40, kKeep1 = 8, kEnumerate2 = 24, kKeep2 = 4;
+constexpr size_t kEnumerate1 = 40, kKeep1 = 8, kEnumerate2 = 8, kKeep2 = 4;
 constexpr int kMaxPastBound = 6;
-constexpr long kNodeLimit = 2'000'000;
+constexpr long kNodeLimit = 2'000'000, kNodeLimit2 = 6'000'000;
 
 using Distances = std::vector<std::uint8_t>;
 using Places = std::array<std::uint8_t, kPlaces>;  // place of each wing piece
@@ -46,7 +48,11 @@ std::uint64_t RankOf(const Rho& r) {
   return rank;
 }
 
-std::uint64_t EndKey(const Rho& r, SlotMask first) { return (RankOf(r) << kMaskSlots | first) + 1; }
+// q: the parity the 3×3×3 stage would see between its edges and corners
+// (see CrossParity); a reduced cube needs it even.
+std::uint64_t EndKey(const Rho& r, SlotMask first, int q) {
+  return ((RankOf(r) << kMaskSlots | first) << 1 | static_cast<std::uint64_t>(q)) + 1;
+}
 
 // Every pairing state and centre mask within a few phase-3 moves of reduced,
 // with its distance: an open-addressing set of keys.
@@ -90,17 +96,14 @@ struct Tables {
   std::array<std::array<int, kSlots>, 2> placeOf{};     // [class][rank]
   std::array<std::array<int, kSlots>, 2> placeInSlot{};  // [class][slot]
   std::array<SlotMask, 2> classMask{};
-  Distances centreUD, centreLR, split, centreFirst, pairs;
+  Distances centreUD, centreLR, centreFirst, firstAfter2, pairs;
   std::vector<SlotMask> firstGoals;
   std::vector<std::array<Rho, 2>> slotTo;  // per move: where each class's place in slot s goes, as a slot
   Endgame endgame;
 
-  // The split table is indexed by the mask of places holding first-class
-  // wings and the wing permutation's parity (bit 24): each wide quarter turn
-  // changes that parity, and a sorted cube can be paired only when it is even.
-  int Bound2(SlotMask lr, SlotMask sp, int parity) const {
-    return std::max(centreLR[lr], split[sp | static_cast<SlotMask>(parity) << kMaskSlots]);
-  }
+  // firstAfter2 follows the slots of phase 3's first colours (see
+  // firstGoals): phase 2 ends only where phase 3 can bring them home.
+  int Bound2(SlotMask lr, SlotMask first) const { return std::max(centreLR[lr], firstAfter2[first]); }
   int PairIndex(const Places& at, int triple) const {
     int index = 0;
     for (int k = 0; k < 3; ++k) {
@@ -162,46 +165,23 @@ void BuildEndgame(Tables& t) {
   struct Item {
     Rho rho;
     SlotMask first;
+    int q;
   };
   std::vector<Item> frontier, next;
   Rho id{};
   std::iota(id.begin(), id.end(), 0);
   for (SlotMask goal : t.firstGoals)
-    if (t.endgame.Insert(EndKey(id, goal), 0)) frontier.push_back({id, goal});
+    if (t.endgame.Insert(EndKey(id, goal, 0), 0)) frontier.push_back({id, goal, 0});
   for (int depth = 1; depth <= kEndDepth; ++depth) {
     next.clear();
     for (const Item& x : frontier)
       for (int i : t.allowed[2]) {
-        Item y{{}, t.moves[i].centre.Apply(x.first)};
+        Item y{{}, t.moves[i].centre.Apply(x.first), x.q ^ static_cast<int>(t.moves[i].wide)};
         for (int s = 0; s < kSlots; ++s) y.rho[t.slotTo[i][0][s]] = t.slotTo[i][1][x.rho[s]];
-        if (t.endgame.Insert(EndKey(y.rho, y.first), static_cast<std::uint8_t>(depth))) next.push_back(y);
+        if (t.endgame.Insert(EndKey(y.rho, y.first, y.q), static_cast<std::uint8_t>(depth))) next.push_back(y);
       }
     frontier.swap(next);
   }
-}
-
-// Distances of the split table (see Tables::Bound2) under phase 2's turns.
-Distances BuildSplit(const Tables& t) {
-  Distances dist(std::size_t{2} << kMaskSlots, kUnreached);
-  std::vector<std::uint32_t> frontier, next;
-  for (SlotMask goal : t.classMask) {
-    dist[goal] = 0;
-    frontier.push_back(goal);
-  }
-  for (std::uint8_t depth = 1; !frontier.empty() && depth < kUnreached; ++depth) {
-    next.clear();
-    for (std::uint32_t at : frontier)
-      for (int i : t.allowed[1]) {
-        const PhaseMove& m = t.moves[i];
-        const std::uint32_t parity = (at >> kMaskSlots) ^ (m.wide && m.amount != 2);
-        const std::uint32_t to = m.wing.Apply(at & ((SlotMask{1} << kMaskSlots) - 1)) | parity << kMaskSlots;
-        if (dist[to] != kUnreached) continue;
-        dist[to] = depth;
-        next.push_back(to);
-      }
-    frontier.swap(next);
-  }
-  return dist;
 }
 
 // Distances of the pairing table: three edges, each as the ranks of its two
@@ -293,7 +273,12 @@ std::unique_ptr<Tables> Build() {
   t->firstGoals = {faces({kFaceU, kFaceL, kFaceF}), faces({kFaceU, kFaceR, kFaceB}), faces({kFaceL, kFaceD, kFaceB}),
                    faces({kFaceF, kFaceD, kFaceR})};
   t->centreFirst = BuildDistances(movesOf(2), t->firstGoals);
-  t->split = BuildSplit(*t);
+  {
+    std::vector<SlotMask> ends;
+    for (std::size_t m = 0; m < t->centreFirst.size(); ++m)
+      if (t->centreFirst[m] != kUnreached) ends.push_back(static_cast<SlotMask>(m));
+    t->firstAfter2 = BuildDistances(movesOf(1), ends);
+  }
   t->pairs = BuildPairs(*t);
   t->slotTo.resize(t->moves.size());
   for (size_t i = 0; i < t->moves.size(); ++i)
@@ -333,6 +318,11 @@ Scheme TargetFor(const Geometry& g, const Scheme& scheme, int p, int q) {
     if (ud == PairColours(scheme, p) && lr == PairColours(scheme, q)) return target;
   }
   return scheme;  // not reached: every pair placement is some whole-cube turn
+}
+
+// The colours phase 3 follows: those the goal shows on L, U and F.
+std::uint32_t FirstColours(const Scheme& target) {
+  return 1u << target[kFaceL] | 1u << target[kFaceU] | 1u << target[kFaceF];
 }
 
 MoveList CodesOf(const Tables& t, const Path& path) {
@@ -391,38 +381,37 @@ struct State1 {
 };
 
 struct State2 {
-  SlotMask lr, split;
-  int parity;
-  int Bound(const Tables& t) const { return t.Bound2(lr, split, parity); }
+  SlotMask lr, first;
+  int Bound(const Tables& t) const { return t.Bound2(lr, first); }
   State2 After(const Tables& t, int i) const {
     const PhaseMove& m = t.moves[i];
-    return {m.centre.Apply(lr), m.wing.Apply(split), parity ^ (m.wide && m.amount != 2)};
+    return {m.centre.Apply(lr), m.centre.Apply(first)};
   }
 };
 
 struct State3 {
   SlotMask first;
   Places at;
+  int q;
   // A lower bound on the turns to reduced.
   int Bound(const Tables& t) const {
     int h = t.centreFirst[first];
     for (int k = 0; k < kTriples; ++k) h = std::max<int>(h, t.pairs[t.PairIndex(at, k)]);
     return h;
   }
+  // How the beam rates a state: the pairing table over each triple and
+  // the centres' distance, added up (twice the centres: they weigh less).
+  int Score(const Tables& t) const {
+    int sum = 2 * t.centreFirst[first];
+    for (int k = 0; k < kTriples; ++k) sum += t.pairs[t.PairIndex(at, k)];
+    return sum;
+  }
   State3 After(const Tables& t, int i) const {
-    State3 out{t.moves[i].centre.Apply(first), at};
+    State3 out{t.moves[i].centre.Apply(first), at, q ^ static_cast<int>(t.moves[i].wide)};
     for (auto& p : out.at) p = t.moves[i].wing.to[p];
     return out;
   }
 };
-
-// 0 when the slots of each edge's two wings are an even permutation of each
-// other: outer turns and wide half turns keep that parity, and pairing needs it even.
-int PairParity(const Tables& t, const Places& at) {
-  std::vector<int> perm(kSlots);
-  for (int e = 0; e < kSlots; ++e) perm[t.slotOf[at[t.placeInSlot[0][e]]]] = t.slotOf[at[t.placeInSlot[1][e]]];
-  return PermutationParity(perm);
-}
 
 Rho RhoOf(const Tables& t, const Places& at) {
   Rho r{};
@@ -435,6 +424,55 @@ Rho RhoOf(const Tables& t, const Places& at) {
 }
 
 int PlacesParity(const Places& at) { return PermutationParity(std::vector<int>(at.begin(), at.end())); }
+
+// Phase 3's turns keep each wing in its class, and a reduced cube has one
+// wing of each edge in the first class; they also keep the parity of the
+// pairing (rho) and of the wing permutation, both even when reduced (the
+// latter counts edges whose wings sit the other way round, which the 3×3×3
+// stage cannot mend).
+bool PairableByPhase3(const Tables& t, const Places& at) {
+  for (int e = 0; e < kSlots; ++e)
+    if (t.classOf[at[t.placeInSlot[0][e]]] == t.classOf[at[t.placeInSlot[1][e]]]) return false;
+  if (PlacesParity(at) != 0) return false;
+  const Rho r = RhoOf(t, at);
+  return PermutationParity(std::vector<int>(r.begin(), r.end())) == 0;
+}
+
+// With one wing of each edge in the first class: the parity of the corners'
+// permutation plus that of the edges, each edge taken where its first-class
+// wing is, pieces named by their colours in `target`. Outer turns keep it, a
+// wide half turn changes it (its inner slice swaps two first-class wings);
+// once reduced it is the 3×3×3's edge-against-corner parity, which must be
+// even. -1 where a piece's colours match no home.
+int CrossParity(const Geometry& g, const Tables& t, const Stickers& s, const Scheme& target) {
+  auto colourSet = [&](std::initializer_list<int> stickers, bool home) {
+    std::uint64_t bits = 0;
+    for (int k : stickers) bits |= std::uint64_t{1} << (home ? target[g.face[k]] : s[k]);
+    return bits;
+  };
+  std::vector<int> corners(g.corners.size(), -1), edges(kSlots, -1);
+  for (size_t i = 0; i < g.corners.size(); ++i) {
+    const auto& c = g.corners[i];
+    const std::uint64_t shown = colourSet({c[0], c[1], c[2]}, false);
+    for (size_t j = 0; j < g.corners.size(); ++j) {
+      const auto& h = g.corners[j];
+      if (colourSet({h[0], h[1], h[2]}, true) == shown) corners[i] = static_cast<int>(j);
+    }
+    if (corners[i] < 0) return -1;
+  }
+  for (int e = 0; e < kSlots; ++e) {
+    const auto& w = g.wings[t.placeInSlot[0][e]];
+    const std::uint64_t shown = colourSet({w[0], w[1]}, false);
+    for (int h = 0; h < kSlots; ++h) {
+      const auto& hw = g.wings[t.placeInSlot[0][h]];
+      if (colourSet({hw[0], hw[1]}, true) == shown) edges[e] = h;
+    }
+    if (edges[e] < 0) return -1;
+  }
+  for (const auto* perm : {&corners, &edges})
+    if (std::set<int>(perm->begin(), perm->end()).size() != perm->size()) return -1;
+  return PermutationParity(corners) ^ PermutationParity(edges);
+}
 
 struct Partial {
   Path path1, path2;
@@ -470,6 +508,10 @@ bool Reduced(const Geometry& g, const Stickers& s) {
 
 // How far phase 3 looks: the beam's width and its longest path.
 constexpr size_t kBeamWidth = 2000;
+// The short search beyond the endgame: from at most kDeepTries states per
+// step whose beam score is at most kDeepScore, kDeepExtra moves deep.
+constexpr int kDeepScore = 4, kDeepExtra = 3;
+constexpr size_t kDeepTries = 8;
 constexpr int kBeamDepth = 30;
 
 // Phase 3 by a beam search: each step keeps the kBeamWidth states that its
@@ -481,13 +523,9 @@ bool BeamToReduced(const Geometry& g, const Tables& t, const State3& from, const
     State3 x;
     int parent, move, score;
   };
-  auto scoreOf = [&](const State3& x) {
-    int sum = 2 * t.centreFirst[x.first];
-    for (int k = 0; k < kTriples; ++k) sum += t.pairs[t.PairIndex(x.at, k)];
-    return sum;
-  };
+  auto scoreOf = [&](const State3& x) { return x.Score(t); };
   auto keyOf = [](const State3& x) {
-    std::uint64_t h = x.first * 0x9E3779B97F4A7C15ull;
+    std::uint64_t h = (x.first << 1 | static_cast<std::uint64_t>(x.q)) * 0x9E3779B97F4A7C15ull;
     for (std::uint8_t p : x.at) h = (h ^ p) * 0x100000001B3ull;
     return h;
   };
@@ -507,13 +545,13 @@ bool BeamToReduced(const Geometry& g, const Tables& t, const State3& from, const
   // From a state the endgame table holds, down its distances to reduced.
   auto finish = [&](const State3& start, Path& path) {
     State3 x = start;
-    int d = t.endgame.Find(EndKey(RhoOf(t, x.at), x.first));
+    int d = t.endgame.Find(EndKey(RhoOf(t, x.at), x.first, x.q));
     if (d < 0) return false;
     while (d > 0) {
       bool stepped = false;
       for (int i : t.allowed[2]) {
         const State3 y = x.After(t, i);
-        if (t.endgame.Find(EndKey(RhoOf(t, y.at), y.first)) != d - 1) continue;
+        if (t.endgame.Find(EndKey(RhoOf(t, y.at), y.first, y.q)) != d - 1) continue;
         x = y;
         path.push_back(static_cast<std::uint8_t>(i));
         stepped = true;
@@ -523,6 +561,24 @@ bool BeamToReduced(const Geometry& g, const Tables& t, const State3& from, const
       --d;
     }
     return true;
+  };
+  // Up to `extra` moves of every kind, then finish from the endgame.
+  std::function<bool(const State3&, int, int, Path&)> deepFinish = [&](const State3& x, int extra, int lastMove,
+                                                                        Path& path) {
+    const size_t size = path.size();
+    if (x.Bound(t) <= kEndDepth && finish(x, path)) return true;
+    path.resize(size);
+    if (extra == 0) return false;
+    for (int i : t.allowed[2]) {
+      const PhaseMove& mv = t.moves[i];
+      if (lastMove >= 0 && !MayFollow(t.moves[lastMove].axis, t.moves[lastMove].block, mv.axis, mv.block)) continue;
+      const State3 y = x.After(t, i);
+      if (y.Bound(t) > kEndDepth + extra - 1) continue;
+      path.push_back(static_cast<std::uint8_t>(i));
+      if (deepFinish(y, extra - 1, i, path)) return true;
+      path.resize(size);
+    }
+    return false;
   };
   {
     Path path;
@@ -555,7 +611,28 @@ bool BeamToReduced(const Geometry& g, const Tables& t, const State3& from, const
     levels.push_back(std::move(next));
     for (int k = 0; k < static_cast<int>(levels.back().size()); ++k) {
       Path path;
-      if (!finish(levels.back()[k].x, path)) continue;
+      // The endgame holds nothing its tables put further than kEndDepth.
+      if (levels.back()[k].x.Bound(t) > kEndDepth || !finish(levels.back()[k].x, path)) continue;
+      Path whole = pathTo(depth, k);
+      whole.insert(whole.end(), path.begin(), path.end());
+      if (reduced(whole)) {
+        out = std::move(whole);
+        return true;
+      }
+    }
+    // The beam gathers in states its tables call nearly reduced (the last
+    // two edges, say) that lie beyond the endgame: from the best few, a
+    // short exhaustive search into the endgame.
+    std::vector<int> close;
+    for (int k = 0; k < static_cast<int>(levels.back().size()); ++k)
+      if (levels.back()[k].score <= kDeepScore) close.push_back(k);
+    std::stable_sort(close.begin(), close.end(),
+                     [&](int a, int b) { return levels.back()[a].score < levels.back()[b].score; });
+    if (close.size() > kDeepTries) close.resize(kDeepTries);
+    for (int k : close) {
+      Path path;
+      const Node& node = levels.back()[k];
+      if (!deepFinish(node.x, kDeepExtra, node.move, path)) continue;
       Path whole = pathTo(depth, k);
       whole.insert(whole.end(), path.begin(), path.end());
       if (reduced(whole)) {
@@ -574,8 +651,8 @@ bool EdgePhaseTablesReady444() { return TablesOrNull() != nullptr; }
 std::size_t EdgePhaseTableBytes444() {
   if (!gTables) return 0;
   const Tables& t = *gTables;
-  return t.moves.size() * sizeof(PhaseMove) + t.centreUD.size() + t.centreLR.size() + t.split.size() +
-         t.centreFirst.size() + t.pairs.size() + t.endgame.keys.size() * sizeof(std::uint64_t) +
+  return t.moves.size() * sizeof(PhaseMove) + t.centreUD.size() + t.centreLR.size() +
+         t.centreFirst.size() + t.firstAfter2.size() + t.pairs.size() + t.endgame.keys.size() * sizeof(std::uint64_t) +
          t.endgame.dist.size();
 }
 
@@ -597,10 +674,6 @@ std::vector<Reduction> ReduceByEdgePhases444(const Geometry& g, const Stickers& 
       start[home] = static_cast<std::uint8_t>(p);
     }
   }
-  const int startParity = PlacesParity(start);
-  SlotMask startSplit = 0;
-  for (int home = 0; home < kPlaces; ++home)
-    if (t.classOf[home] == 0) startSplit |= SlotMask{1} << start[home];
   auto centreMask = [&](std::uint32_t colours) { return ColourSlots(t.centreSlots, s, colours); };
 
   // Phase 1: each colour pair onto U/D, scored by its length and the
@@ -614,12 +687,11 @@ std::vector<Reduction> ReduceByEdgePhases444(const Geometry& g, const Stickers& 
       search.found.clear();
       search.Run(x, budget, [](const Path&, const State1&) { return true; });
       for (const Path& p1 : search.found) {
-        State2 y{0, startSplit, startParity};
-        for (std::uint8_t i : p1) y = y.After(t, i);
         for (int q = 0; q < 3; ++q) {
           if (q == p) continue;
           const SlotMask lr = Follow(t, p1, centreMask(PairColours(scheme, q)));
-          partials.push_back({p1, {}, p, q, budget + t.Bound2(lr, y.split, y.parity)});
+          const SlotMask first = Follow(t, p1, centreMask(FirstColours(TargetFor(g, scheme, p, q))));
+          partials.push_back({p1, {}, p, q, budget + t.Bound2(lr, first)});
         }
       }
     }
@@ -633,22 +705,19 @@ std::vector<Reduction> ReduceByEdgePhases444(const Geometry& g, const Stickers& 
   std::vector<Partial> seconds;
   for (const Partial& c : partials) {
     const Scheme target = TargetFor(g, scheme, c.pair, c.second);
-    const std::uint32_t firstColours = 1u << target[kFaceL] | 1u << target[kFaceU] | 1u << target[kFaceF];
+    const std::uint32_t firstColours = FirstColours(target);
     const SlotMask first = Follow(t, c.path1, centreMask(firstColours));
     Places at = start;
     Follow(t, c.path1, at);
-    State2 x{Follow(t, c.path1, centreMask(PairColours(scheme, c.second))), 0, PlacesParity(at)};
-    for (int home = 0; home < kPlaces; ++home)
-      if (t.classOf[home] == 0) x.split |= SlotMask{1} << at[home];
+    const State2 x{Follow(t, c.path1, centreMask(PairColours(scheme, c.second))), first};
     const int d = x.Bound(t);
     if (d == kUnreached) continue;
     auto accept = [&](const Path& p2, const State2&) {
-      if (t.centreFirst[Follow(t, p2, first)] == kUnreached) return false;
       Places end = at;
       Follow(t, p2, end);
-      return PairParity(t, end) == 0;
+      return PairableByPhase3(t, end);
     };
-    Enumerator<State2> search{t, 1, kEnumerate2, kNodeLimit};
+    Enumerator<State2> search{t, 1, kEnumerate2, kNodeLimit2};
     int shortest = -1;
     for (int budget = d; budget <= d + kMaxPastBound && (shortest < 0 || budget <= shortest + kSlack2); ++budget) {
       search.Run(x, budget, accept);
@@ -657,7 +726,7 @@ std::vector<Reduction> ReduceByEdgePhases444(const Geometry& g, const Stickers& 
     for (const Path& p2 : search.found) {
       Places end = at;
       Follow(t, p2, end);
-      const State3 y{Follow(t, p2, first), end};
+      const State3 y{Follow(t, p2, first), end, 0};
       Partial next = c;
       next.path2 = p2;
       next.score = static_cast<int>(c.path1.size() + p2.size()) + y.Bound(t);
@@ -672,17 +741,19 @@ std::vector<Reduction> ReduceByEdgePhases444(const Geometry& g, const Stickers& 
   std::vector<std::pair<int, Reduction>> found;
   for (const Partial& c : seconds) {
     const Scheme target = TargetFor(g, scheme, c.pair, c.second);
-    const std::uint32_t firstColours = 1u << target[kFaceL] | 1u << target[kFaceU] | 1u << target[kFaceF];
+    const std::uint32_t firstColours = FirstColours(target);
     Places at = start;
     Follow(t, c.path1, at);
     Follow(t, c.path2, at);
-    const State3 x{Follow(t, c.path2, Follow(t, c.path1, centreMask(firstColours))), at};
     Stickers before = s;
     MoveList moves = CodesOf(t, c.path1);
     const size_t centreCodes = moves.size();
     const MoveList second = CodesOf(t, c.path2);
     moves.insert(moves.end(), second.begin(), second.end());
     Apply(g, before, moves);
+    const int q = CrossParity(g, t, before, target);
+    if (q < 0) continue;
+    const State3 x{Follow(t, c.path2, Follow(t, c.path1, centreMask(firstColours))), at, q};
     Path p3;
     if (!BeamToReduced(g, t, x, before, p3)) continue;
     const MoveList third = CodesOf(t, p3);

@@ -2,21 +2,25 @@
 // 4×4×4 reduction in three searched phases (not yet used by the solver):
 //   1. one colour pair's centres onto U and D (every block turn), by
 //      iterative deepening over a centre table;
-//   2. a second pair's centres onto L and R, and the wings sorted into the
-//      two sets of twelve places that phase 3's turns keep apart, with the
-//      edges' pairing parity even (turns that keep U and D's centres there:
-//      outer turns, Uw and Dw, wide half turns), by iterative deepening over
-//      a centre table and a wing table;
+//   2. a second pair's centres onto L and R, with every centre where phase
+//      3's turns can bring it home, and the wings spread so that each of the
+//      two sets of twelve places that phase 3's turns keep apart holds one
+//      wing of every edge, with the pairing and the wing permutation even
+//      (turns that keep U and D's centres there: outer turns, Uw and Dw, wide
+//      half turns), by iterative deepening over two centre tables, the wings
+//      checked where the centres are done;
 //   3. every centre home and every edge paired, by outer turns (F and B only
 //      half turns) and wide half turns: a beam search rated by a pairing
 //      table over three edges at a time and the centre table, finished from
-//      an endgame table of every state within five turns of reduced.
-// Why the solver does not use it yet: a solve takes some 4-5 s of CPU, most
-// of it in phase 2, whose two tables bound it far below its real length
-// (about 5 against 10), and the beam sometimes finds no reduction. Where it
-// succeeds the reduction is some 34 block turns (today's is about 45). The
-// tables (about 160 MB) are built on first use in a few seconds and shared
-// read-only.
+//      an endgame table of every state within five turns of reduced (or a
+//      short search into it where the beam gathers just outside), the 3×3×3
+//      stage's edge-against-corner parity followed all the way.
+// Why the solver does not use it yet: a solve takes some 3 s of CPU, most of
+// it in phase 3's beam, and on about 4 cubes in 10 the beam finds no
+// reduction (its tables see each triple of edges alone, so it settles on
+// states where the last few edges need a long sequence). Where it succeeds
+// the reduction is some 33 block turns (today's is about 45). The tables
+// (about 146 MB) are built on first use in a few seconds and shared read-only.
 #include <cstddef>
 #include <vector>
 

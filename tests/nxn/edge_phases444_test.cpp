@@ -39,12 +39,18 @@ TEST(EdgePhases444, ReducesCubesAFewTurnsFromReduced) {
   const nxn::Geometry& g = nxn::GeometryOf(kOrder);
   // Scrambles by block turns (axis, first layer, last layer, quarter turns):
   // outer turns only; wide half turns among outer turns; a wide quarter turn
-  // (the wings cross between their sets); a cube turned whole in between.
+  // (the wings cross between their sets); a cube turned whole in between;
+  // one and three wide half turns (undone only by an odd number of them, as
+  // the 3×3×3's edges against its corners show); wide quarter turns on two
+  // axes (an edge's wings swap sets, so phase 2 must spread them again).
   const std::vector<std::vector<std::array<int, 4>>> scrambles = {
       {{0, 3, 3, 1}, {1, 0, 0, 1}, {2, 0, 0, 2}},
       {{0, 0, 1, 2}, {1, 0, 0, 1}, {2, 2, 3, 2}, {0, 3, 3, 3}, {1, 2, 3, 2}},
       {{1, 0, 1, 1}, {0, 3, 3, 1}, {2, 0, 1, 2}, {1, 3, 3, 2}},
       {{0, 0, 3, 1}, {0, 2, 3, 2}, {1, 0, 0, 3}, {2, 0, 1, 2}},
+      {{0, 2, 3, 2}},
+      {{1, 0, 1, 2}, {0, 0, 0, 1}, {2, 2, 3, 2}, {1, 3, 3, 1}, {0, 0, 1, 2}},
+      {{0, 2, 3, 1}, {1, 0, 0, 1}, {2, 0, 1, 3}},
   };
   for (size_t k = 0; k < scrambles.size(); ++k) {
     nxn::Stickers s(g.count);
