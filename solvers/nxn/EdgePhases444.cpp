@@ -735,7 +735,20 @@ std::vector<Reduction> ReduceByEdgePhases444(const Geometry& g, const Stickers& 
   }
   std::stable_sort(seconds.begin(), seconds.end(),
                    [](const Partial& a, const Partial& b) { return a.score < b.score; });
-  if (seconds.size() > kKeep2) seconds.resize(kKeep2);
+  // Ends of one phase-1 path tend to share the beam's fate in phase 3, so
+  // each phase-1 path gives one end until every path has given one.
+  {
+    std::vector<Partial> kept, rest;
+    for (Partial& c : seconds) {
+      const bool fresh = std::none_of(kept.begin(), kept.end(), [&](const Partial& k) {
+        return k.path1 == c.path1 && k.pair == c.pair && k.second == c.second;
+      });
+      (fresh && kept.size() < kKeep2 ? kept : rest).push_back(std::move(c));
+    }
+    for (Partial& c : rest)
+      if (kept.size() < kKeep2) kept.push_back(std::move(c));
+    seconds = std::move(kept);
+  }
 
   // Phase 3: the shortest path to a reduced cube, checked on the stickers.
   std::vector<std::pair<int, Reduction>> found;
