@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <numeric>
 #include <set>
 #include <unordered_set>
 
+#include "solvers/nxn/SharedTables.h"
 #include "solvers/nxn/SlotMasks.h"
 
 namespace nxn {
@@ -26,9 +26,9 @@ constexpr int kPairStates = 12 * 12 * 12 * 12 * 12 * 12;
 // and how many nodes a search may visit (a guard against a phase whose
 // tables bound it badly; that start is then given up).
 constexpr int kSlack1 = 1, kSlack2 = 1;
-constexpr size_t kEnumerate1 = 40, kKeep1 = 8, kEnumerate2 = 8, kKeep2 = 4;
+constexpr size_t kEnumerate1 = 40, kKeep1 = 4, kEnumerate2 = 8, kKeep2 = 4;
 constexpr int kMaxPastBound = 6;
-constexpr long kNodeLimit = 2'000'000, kNodeLimit2 = 6'000'000;
+constexpr long kNodeLimit = 2'000'000, kNodeLimit2 = 2'000'000;
 
 using Distances = std::vector<std::uint8_t>;
 using Places = std::array<std::uint8_t, kPlaces>;  // place of each wing piece
@@ -289,19 +289,9 @@ std::unique_ptr<Tables> Build() {
   return t;
 }
 
-std::once_flag gOnce;
-std::unique_ptr<Tables> gTables;
+SharedTables<Tables> gTables;
 
-const Tables* TablesOrNull() {
-  std::call_once(gOnce, [] {
-    try {
-      gTables = Build();
-    } catch (const std::bad_alloc&) {
-      gTables.reset();
-    }
-  });
-  return gTables.get();
-}
+const Tables* TablesOrNull() { return gTables.Get(0, Build); }
 
 std::uint32_t PairColours(const Scheme& scheme, int pair) {
   return 1u << scheme[2 * pair] | 1u << scheme[2 * pair + 1];
@@ -486,7 +476,7 @@ void Apply(const Geometry& g, Stickers& s, const MoveList& moves) {
 
 // Every centre solved and every edge paired, and the outer layers solvable
 // as a 3×3×3 in the colours the centres show.
-bool Reduced(const Geometry& g, const Stickers& s) {
+bool Reduced(const Geometry& g, const Tables& t, const Stickers& s) {
   const int area = g.n * g.n;
   Scheme shown{};
   for (int f = 0; f < 6; ++f) {
@@ -494,7 +484,6 @@ bool Reduced(const Geometry& g, const Stickers& s) {
     for (int c : {g.n + 2, 2 * g.n + 1, 2 * g.n + 2})
       if (s[f * area + c] != shown[f]) return false;
   }
-  const Tables& t = *gTables;
   for (int e = 0; e < kSlots; ++e) {
     const auto& a = g.wings[t.placeInSlot[0][e]];
     const auto& b = g.wings[t.placeInSlot[1][e]];
@@ -507,7 +496,8 @@ bool Reduced(const Geometry& g, const Stickers& s) {
 
 
 // How far phase 3 looks: the beam's width and its longest path.
-constexpr size_t kBeamWidth = 2000;
+constexpr size_t kBeamWidth = 1000;
+constexpr int kSettled = 4;
 // The short search beyond the endgame: from at most kDeepTries states per
 // step whose beam score is at most kDeepScore, kDeepExtra moves deep.
 constexpr int kDeepScore = 4, kDeepExtra = 3;
@@ -540,7 +530,7 @@ bool BeamToReduced(const Geometry& g, const Tables& t, const State3& from, const
   auto reduced = [&](const Path& path) {
     Stickers end = before;
     Apply(g, end, CodesOf(t, path));
-    return Reduced(g, end);
+    return Reduced(g, t, end);
   };
   // From a state the endgame table holds, down its distances to reduced.
   auto finish = [&](const State3& start, Path& path) {
@@ -588,6 +578,7 @@ bool BeamToReduced(const Geometry& g, const Tables& t, const State3& from, const
     }
   }
   std::unordered_set<std::uint64_t> seen{keyOf(from)};
+  int best = scoreOf(from), bestDepth = 0;
   for (int depth = 1; depth <= kBeamDepth; ++depth) {
     const auto& last = levels.back();
     std::vector<Node> next;
@@ -603,6 +594,16 @@ bool BeamToReduced(const Geometry& g, const Tables& t, const State3& from, const
       }
     }
     if (next.empty()) return false;
+    // A beam whose best rating has not improved for a while has settled.
+    const int bestNow = std::min_element(next.begin(), next.end(), [](const Node& a, const Node& b) {
+                          return a.score < b.score;
+                        })->score;
+    if (bestNow < best) {
+      best = bestNow;
+      bestDepth = depth;
+    } else if (depth - bestDepth > kSettled) {
+      return false;
+    }
     if (next.size() > kBeamWidth) {
       std::nth_element(next.begin(), next.begin() + kBeamWidth, next.end(),
                        [](const Node& a, const Node& b) { return a.score < b.score; });
@@ -649,8 +650,9 @@ bool BeamToReduced(const Geometry& g, const Tables& t, const State3& from, const
 bool EdgePhaseTablesReady444() { return TablesOrNull() != nullptr; }
 
 std::size_t EdgePhaseTableBytes444() {
-  if (!gTables) return 0;
-  const Tables& t = *gTables;
+  const Tables* built = gTables.IfBuilt(0);
+  if (!built) return 0;
+  const Tables& t = *built;
   return t.moves.size() * sizeof(PhaseMove) + t.centreUD.size() + t.centreLR.size() +
          t.centreFirst.size() + t.firstAfter2.size() + t.pairs.size() + t.endgame.keys.size() * sizeof(std::uint64_t) +
          t.endgame.dist.size();
