@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -22,6 +23,9 @@ struct Bracket {
   int cost = 0;
   std::vector<std::array<int, 2>> transfers;  // edge sticker ← sticker its content comes from
   std::vector<int> slots;                     // slots whose pieces change
+  // For each member of each of `slots` in turn, the stickers its two
+  // stickers' contents come from: a slot's score afterwards is read from them.
+  std::vector<std::uint16_t> sources;
 };
 
 struct Pairing {
@@ -109,6 +113,15 @@ std::unique_ptr<Pairing> Build(int order) {
     b.slots.erase(std::unique(b.slots.begin(), b.slots.end()), b.slots.end());
     p->cycles.push_back(std::move(b));
   }
+  std::vector<std::uint16_t> from(g.count);
+  for (int i = 0; i < g.count; ++i) from[i] = static_cast<std::uint16_t>(i);
+  for (auto* list : {&p->brackets, &p->innerBrackets, &p->cycles})
+    for (Bracket& b : *list) {
+      for (const auto& x : b.transfers) from[x[0]] = static_cast<std::uint16_t>(x[1]);
+      for (int k : b.slots)
+        for (const Member& m : p->slots[k]) b.sources.insert(b.sources.end(), {from[m.first], from[m.second]});
+      for (const auto& x : b.transfers) from[x[0]] = static_cast<std::uint16_t>(x[0]);
+    }
   for (int axis = 0; axis < 3; ++axis)
     for (int layer : {0, n - 1})
       for (int amount = 1; amount <= 3; ++amount) p->setups.push_back(MakeMove(axis, layer, amount));
@@ -125,11 +138,9 @@ const Pairing& PairingOf(int order) {
 // How many pieces of a slot already agree: at odd orders those that show the
 // middle edge's colours (the last member), else the most that show one pair.
 // `colour` reads a sticker.
-template <class Colour>
-int SlotScore(const std::vector<Member>& members, bool middleLast, const Colour& colour) {
-  std::array<int, 8> pair{};
-  const int k = static_cast<int>(members.size());
-  for (int i = 0; i < k; ++i) pair[i] = colour(members[i].first) * 16 + colour(members[i].second);
+using Pairs = std::array<int, 8>;  // the colours of a slot's pieces, one number each
+
+int ScoreOfPairs(const Pairs& pair, int k, bool middleLast) {
   int best = 0;
   for (int i = middleLast ? k - 1 : 0; i < k; ++i) {
     int same = 0;
@@ -137,6 +148,14 @@ int SlotScore(const std::vector<Member>& members, bool middleLast, const Colour&
     best = std::max(best, same);
   }
   return best;
+}
+
+template <class Colour>
+int SlotScore(const std::vector<Member>& members, bool middleLast, const Colour& colour) {
+  Pairs pair{};
+  const int k = static_cast<int>(members.size());
+  for (int i = 0; i < k; ++i) pair[i] = colour(members[i].first) * 16 + colour(members[i].second);
+  return ScoreOfPairs(pair, k, middleLast);
 }
 
 // Even orders: swaps two paired edges (the 3×3×3 view's permutation parity
@@ -215,48 +234,73 @@ int UnpairedEdges(const Geometry& g, const Stickers& s) {
   return unpaired;
 }
 
-void PairEdgesBySlices(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves) {
+int AgreeingEdgePieces(const Geometry& g, const Stickers& s) { return TotalScore(PairingOf(g.n), g.n % 2 == 1, s); }
+
+int EdgePieces(const Geometry& g) {
+  int pieces = 0;
+  for (const auto& members : PairingOf(g.n).slots) pieces += static_cast<int>(members.size());
+  return pieces;
+}
+
+std::vector<PairingStep> PairingSteps(const Geometry& g, const Stickers& s, size_t most) {
   const Pairing& p = PairingOf(g.n);
-  std::vector<int> source(g.count);
-  for (int i = 0; i < g.count; ++i) source[i] = i;
-  for (;;) {
-    int bestGain = 0, bestCost = 1, bestSetup = -1;
-    const Bracket* best = nullptr;
-    for (int setup = -2; setup < static_cast<int>(p.setups.size()); ++setup) {
-      Stickers t = s;
-      if (setup >= 0) ApplyTurn(g, t, AxisOf(p.setups[setup]), LayerOf(p.setups[setup]), AmountOf(p.setups[setup]));
-      std::vector<int> score(p.slots.size());
-      for (size_t k = 0; k < p.slots.size(); ++k) score[k] = SlotScore(p.slots[k], g.n % 2 == 1, [&](int i) { return t[i]; });
-      auto weigh = [&](const std::vector<Bracket>& candidates) {
-        for (const Bracket& b : candidates) {
-          // Only a slot that is not yet paired can gain.
-          if (std::all_of(b.slots.begin(), b.slots.end(),
-                          [&](int k) { return score[k] == static_cast<int>(p.slots[k].size()); }))
-            continue;
-          for (const auto& x : b.transfers) source[x[0]] = x[1];
-          int gain = 0;
-          for (int k : b.slots)
-            gain += SlotScore(p.slots[k], g.n % 2 == 1, [&](int i) { return t[source[i]]; }) - score[k];
-          for (const auto& x : b.transfers) source[x[0]] = x[0];
-          const int cost = b.cost + (setup >= 0 ? 1 : 0);
-          if (gain > 0 && gain * bestCost > bestGain * cost) {
-            bestGain = gain;
-            bestCost = cost;
-            best = &b;
-            bestSetup = setup;
-          }
+  struct Found {
+    int gain, cost, setup;
+    const Bracket* bracket;
+    size_t order;
+  };
+  std::vector<Found> found;
+  const bool odd = g.n % 2 == 1;
+  for (int setup = -2; setup < static_cast<int>(p.setups.size()); ++setup) {
+    Stickers t = s;
+    if (setup >= 0) ApplyTurn(g, t, AxisOf(p.setups[setup]), LayerOf(p.setups[setup]), AmountOf(p.setups[setup]));
+    std::vector<int> score(p.slots.size());
+    for (size_t k = 0; k < p.slots.size(); ++k) score[k] = SlotScore(p.slots[k], g.n % 2 == 1, [&](int i) { return t[i]; });
+    auto weigh = [&](const std::vector<Bracket>& candidates) {
+      for (const Bracket& b : candidates) {
+        // Only a slot that is not yet paired can gain.
+        if (std::all_of(b.slots.begin(), b.slots.end(),
+                        [&](int k) { return score[k] == static_cast<int>(p.slots[k].size()); }))
+          continue;
+        const std::uint16_t* from = b.sources.data();
+        int gain = 0;
+        for (int k : b.slots) {
+          Pairs pair;
+          const int size = static_cast<int>(p.slots[k].size());
+          for (int j = 0; j < size; ++j, from += 2) pair[j] = t[from[0]] * 16 + t[from[1]];
+          gain += ScoreOfPairs(pair, size, odd) - score[k];
         }
-      };
-      weigh(setup == -2 ? p.cycles : p.brackets);
-      if (setup == -1) weigh(p.innerBrackets);
-    }
-    if (!best) break;
+        if (gain > 0) found.push_back({gain, b.cost + (setup >= 0 ? 1 : 0), setup, &b, found.size()});
+      }
+    };
+    weigh(setup == -2 ? p.cycles : p.brackets);
+    if (setup == -1) weigh(p.innerBrackets);
+  }
+  // Most pieces per block turn first; among equals the one found first.
+  auto better = [](const Found& a, const Found& b) { return a.gain * b.cost > b.gain * a.cost; };
+  const size_t keep = std::min(most, found.size());
+  std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(keep), found.end(),
+                    [&](const Found& a, const Found& b) {
+                      return better(a, b) || (!better(b, a) && a.order < b.order);
+                    });
+  std::vector<PairingStep> out;
+  for (size_t k = 0; k < keep; ++k) {
+    const Found& f = found[k];
     MoveList step;
-    if (bestSetup >= 0) step.push_back(p.setups[bestSetup]);
-    step.insert(step.end(), best->moves.begin(), best->moves.end());
-    if (best->sliceTurns > 0) step = Extend(g, p, s, step, best->sliceTurns, bestGain);
-    for (MoveCode m : step) ApplyTurn(g, s, AxisOf(m), LayerOf(m), AmountOf(m));
-    moves.insert(moves.end(), step.begin(), step.end());
+    if (f.setup >= 0) step.push_back(p.setups[f.setup]);
+    step.insert(step.end(), f.bracket->moves.begin(), f.bracket->moves.end());
+    if (f.bracket->sliceTurns > 0) step = Extend(g, p, s, step, f.bracket->sliceTurns, f.gain);
+    out.push_back({std::move(step)});
+  }
+  return out;
+}
+
+void PairEdgesBySlices(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves) {
+  for (;;) {
+    const auto steps = PairingSteps(g, s, 1);
+    if (steps.empty()) break;
+    for (MoveCode m : steps[0].moves) ApplyTurn(g, s, AxisOf(m), LayerOf(m), AmountOf(m));
+    moves.insert(moves.end(), steps[0].moves.begin(), steps[0].moves.end());
   }
   if (g.n % 2 == 0 && UnpairedEdges(g, s) == 0 && (OuterParity(g, s, scheme) & 1)) {
     const MoveList swap = SwapTwoEdges(g.n);
