@@ -40,39 +40,54 @@ bool Greedy(const Geometry& g, const std::vector<LibraryItem>& items, const std:
             const PositionStickers& at, const std::vector<int>& positions, const Targets& t, Stickers& s,
             MoveList& moves, int budget = kNoBudget, size_t lookahead = 1) {
   int spent = 0;
-  auto fits = [&](int from, int to) {
-    for (int i = 0; i < 2; ++i) {
-      if (at[to][i] == kNoSticker) break;
-      if (s[at[from][i]] != t.colour[at[to][i]]) return false;
-    }
-    return true;
+  // A position's content as one number (its stickers' colours), and the
+  // number a tracked position wants; an untracked one wants kNever, which no
+  // content is, so a transfer into it scores nothing. Every position of one
+  // call holds as many stickers as the others (all centres or all wings).
+  constexpr std::uint32_t kNever = 0xFFFFFFFF, kNoContent = 0x10000;
+  auto pack = [&](int p, auto colourOf) {
+    if (at[p][0] == kNoSticker) return kNoContent;
+    std::uint32_t k = colourOf(at[p][0]);
+    if (at[p][1] != kNoSticker) k |= static_cast<std::uint32_t>(colourOf(at[p][1])) << 8;
+    return k;
   };
+  std::vector<std::uint32_t> content(at.size()), wanted(at.size(), kNever);
+  auto readContent = [&] {
+    for (size_t p = 0; p < at.size(); ++p) content[p] = pack(static_cast<int>(p), [&](int x) { return s[x]; });
+  };
+  readContent();
+  for (int p : positions) wanted[p] = pack(p, [&](int x) { return t.colour[x]; });
+  auto fits = [&](int from, int to) { return content[from] == wanted[to]; };
   std::vector<char> tracked(at.size(), 0), correct(at.size(), 0);
   for (int p : positions) tracked[p] = 1;
   for (int p : positions) correct[p] = fits(p, p);
   auto allCorrect = [&] { return std::all_of(positions.begin(), positions.end(), [&](int p) { return correct[p]; }); };
   if (allCorrect()) return true;  // before weighing every item
-  auto termOf = [&](const Transfer& x) { return tracked[x.to] ? fits(x.from, x.to) - correct[x.to] : 0; };
+  // An untracked position is never correct and wants kNever: its terms are 0.
+  auto termOf = [&](const Transfer& x) { return fits(x.from, x.to) - correct[x.to]; };
+  // Every item in the order of the list: an item that fills no tracked
+  // position gains 0 this way too.
   std::vector<int> gain(items.size(), 0);
-  std::vector<char> weighed(items.size(), 0);
-  for (int p : positions)
-    for (const ItemAt& e : into[p])
-      if (!weighed[e.item]) {
-        weighed[e.item] = 1;
-        for (const auto& x : items[e.item].transfers) gain[e.item] += termOf(x);
-      }
+  for (size_t i = 0; i < items.size(); ++i) {
+    int sum = 0;
+    for (const auto& x : items[i].transfers) sum += termOf(x);
+    gain[i] = sum;
+  }
   std::vector<char> stepping(at.size(), 0);  // the positions of the item being performed
-  // Adds (sign +1) or takes away (−1) the terms of the transfers into or out
-  // of the positions of `item`; one between two of them counts once, as a
-  // transfer into.
-  auto adjustTerms = [&](const LibraryItem& item, int sign) {
+  std::vector<std::uint32_t> contentBefore;
+  std::vector<char> correctBefore;
+  // After a step, adds to each gain the change of its terms on transfers into
+  // or out of the step's positions; one between two of them counts once, as
+  // a transfer into. The terms before the step are read from the copies.
+  auto adjustTerms = [&](const LibraryItem& item) {
+    auto termBefore = [&](int to, int from) { return (contentBefore[from] == wanted[to]) - correctBefore[to]; };
     for (const auto& x : item.transfers) stepping[x.to] = 1;
     for (const auto& x : item.transfers) {
       const int p = x.to;
       for (const ItemAt& e : into[p]) {
-        int delta = termOf({p, e.fillsFrom});
-        if (!stepping[e.emptiesTo]) delta += termOf({e.emptiesTo, p});
-        gain[e.item] += sign * delta;
+        int delta = termOf({p, e.fillsFrom}) - termBefore(p, e.fillsFrom);
+        if (!stepping[e.emptiesTo]) delta += termOf({e.emptiesTo, p}) - termBefore(e.emptiesTo, p);
+        gain[e.item] += delta;
       }
     }
     for (const auto& x : item.transfers) stepping[x.to] = 0;
@@ -129,14 +144,15 @@ bool Greedy(const Geometry& g, const std::vector<LibraryItem>& items, const std:
     const LibraryItem& item = items[best];
     spent += item.cost;
     if (spent > budget) return false;
-    // Only the terms that touch the step's positions change: out of the
-    // gains with them, step, and back in.
-    adjustTerms(item, -1);
+    // Only the terms that touch the step's positions change.
+    contentBefore = content;
+    correctBefore = correct;
     for (MoveCode m : item.moves) ApplyTurn(g, s, AxisOf(m), LayerOf(m), AmountOf(m));
     moves.insert(moves.end(), item.moves.begin(), item.moves.end());
+    readContent();
     for (const auto& x : item.transfers)
       if (tracked[x.to]) correct[x.to] = fits(x.to, x.to);
-    adjustTerms(item, +1);
+    adjustTerms(item);
   }
   return false;
 }
