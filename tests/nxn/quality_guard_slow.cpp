@@ -25,7 +25,7 @@ struct Guard {
 constexpr Guard kGuards[] = {
     {4, 6, 72.67, false},
     {5, 4, 117.75, false},
-    {6, 4, 287, false},
+    {6, 4, 269, false},
     {7, 1, 472, false},
     {4, 6, 68.33, true},
     {5, 4, 112.00, true},
