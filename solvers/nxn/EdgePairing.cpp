@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -395,6 +396,21 @@ void PairByBeam(const Geometry& g, const Pairing& p, Stickers& s, const Scheme& 
 }  // namespace
 
 int UnpairedEdges(const Geometry& g, const Stickers& s) { return UnpairedEdgesOf(PairingOf(g.n), g, s); }
+
+int AgreeingEdgePieces(const Geometry& g, const Stickers& s) { return TotalScore(PairingOf(g.n), g.n % 2 == 1, s); }
+
+int EdgePieces(const Geometry& g) {
+  int pieces = 0;
+  for (const auto& members : PairingOf(g.n).slots) pieces += static_cast<int>(members.size());
+  return pieces;
+}
+
+std::vector<PairingStep> PairingSteps(const Geometry& g, const Stickers& s, size_t most) {
+  const Pairing& p = PairingOf(g.n);
+  std::vector<PairingStep> out;
+  for (const Step& step : BestSteps(g, p, s, most)) out.push_back({StepMoves(g, p, s, step)});
+  return out;
+}
 
 void PairEdgesBySlices(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves, int width) {
   const Pairing& p = PairingOf(g.n);

@@ -9,6 +9,9 @@
 // permutation of every orbit stays even. Each step performs the bracket (with
 // at most one outer setup turn before it) that pairs the most pieces per block
 // turn; it stops when no bracket gains.
+#include <cstddef>
+#include <vector>
+
 #include "solvers/nxn/NxNGeometry.h"
 #include "solvers/nxn/NxNMoves.h"
 #include "solvers/nxn/NxNValidate.h"
@@ -22,8 +25,23 @@ namespace nxn {
 // single greedy path (slower, usually shorter).
 void PairEdgesBySlices(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves, int width = 1);
 
+// One pairing step: at most one outer setup turn, then a bracket (with the
+// further X Y X⁻¹ that pay while its slice is turned) or a wing 3-cycle.
+struct PairingStep {
+  MoveList moves;
+};
+
+// The `most` steps that pair the most pieces per block turn on this cube,
+// best first; empty when no step pairs anything more.
+std::vector<PairingStep> PairingSteps(const Geometry& g, const Stickers& s, size_t most);
+
 // Number of edge slots whose pieces (wings and, at odd orders, the middle
 // edge) do not all show the same two colours.
 int UnpairedEdges(const Geometry& g, const Stickers& s);
+
+// Edge pieces that already agree with the rest of their slot, summed over the
+// slots, and the most there can be (every edge paired).
+int AgreeingEdgePieces(const Geometry& g, const Stickers& s);
+int EdgePieces(const Geometry& g);
 
 }  // namespace nxn

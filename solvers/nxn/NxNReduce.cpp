@@ -10,6 +10,7 @@
 #include "solvers/nxn/Centres444.h"
 #include "solvers/nxn/CentrePhases.h"
 #include "solvers/nxn/EdgePairing.h"
+#include "solvers/nxn/EdgePairingBeam.h"
 #include "solvers/nxn/NxNLibrary.h"
 #include "solvers/nxn/NxNValidate.h"
 
@@ -326,7 +327,10 @@ bool PairEdges(const Geometry& g, const Library& lib, Stickers& s, const Scheme&
     for (MoveCode m : kFlipOneEdge) ApplyTurn(g, s, AxisOf(m), LayerOf(m), AmountOf(m));
     moves.insert(moves.end(), kFlipOneEdge.begin(), kFlipOneEdge.end());
   }
-  PairEdgesBySlices(g, s, scheme, moves, width);
+  if (g.n == 5)
+    PairEdgesByBeam(g, s, scheme, moves);
+  else
+    PairEdgesBySlices(g, s, scheme, moves, width);
   // The colours each slot's wings must show on its two faces.
   std::vector<std::array<std::uint8_t, 2>> want(slots.size());
   if (g.n % 2 == 1) {
@@ -454,9 +458,11 @@ namespace {
 // Centres by phase searches, then the edges of the shortest centre
 // solutions; reductions shortest first. At order 4, 24 centre solutions
 // instead of 16 save about 1.4 block turns for a third more time (each edge
-// pairing takes some 15 ms); 32 would cross half a second per solve.
+// pairing takes some 15 ms); 32 would cross half a second per solve. At
+// order 5 the edges are paired by a beam: two centre solutions give most of
+// its gain, four save under a block turn more for half again the time.
 std::vector<Reduction> ReduceByPhases(const Geometry& g, const Stickers& s, const Scheme& scheme) {
-  constexpr size_t kEdgeTrialsByOrder[6] = {0, 0, 0, 0, 24, 4};
+  constexpr size_t kEdgeTrialsByOrder[6] = {0, 0, 0, 0, 24, 2};
   const size_t trials = kEdgeTrialsByOrder[g.n];
   std::vector<std::pair<int, Reduction>> found;
   const auto solutions =

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "solvers/nxn/EdgePairing.h"
+#include "solvers/nxn/EdgePairingBeam.h"
 #include "solvers/nxn/NxNLibrary.h"
 
 namespace {
@@ -88,6 +89,52 @@ TEST(EdgePairing, BeamPairsInFewerTurnsThanGreedy) {
     EXPECT_LT(beamTurns, greedyTurns) << "order " << order;
     EXPECT_LE(beamUnpaired, greedyUnpaired + 1) << "order " << order;
   }
+}
+
+// The beam against the greedy pairing on the same cubes: moves that do what
+// they claim, centres kept, every edge paired where the greedy pairs them, never
+// longer, and shorter over the set (a beam that always fell back would not be).
+TEST(EdgePairing, BeamPairsLikeTheGreedyPairingInFewerTurns) {
+  constexpr int kOrder = 5;
+  const nxn::Geometry& g = nxn::GeometryOf(kOrder);
+  std::mt19937 rng(23);
+  int greedyTotal = 0, beamTotal = 0;
+  for (int i = 0; i < 4; ++i) {
+    const Mixed m = MixEdges(kOrder, rng);
+    nxn::Stickers greedy = m.stickers, beam = m.stickers;
+    nxn::MoveList greedyMoves, beamMoves;
+    nxn::PairEdgesBySlices(g, greedy, m.scheme, greedyMoves);
+    nxn::PairEdgesByBeam(g, beam, m.scheme, beamMoves);
+    nxn::Stickers replayed = m.stickers;
+    for (nxn::MoveCode c : beamMoves) nxn::ApplyTurn(g, replayed, nxn::AxisOf(c), nxn::LayerOf(c), nxn::AmountOf(c));
+    EXPECT_EQ(replayed, beam) << "the moves are not what was done, cube " << i;
+    EXPECT_TRUE(CentresSolved(g, beam)) << "cube " << i;
+    EXPECT_LE(nxn::UnpairedEdges(g, beam), nxn::UnpairedEdges(g, greedy)) << "cube " << i;
+    const int greedyCount = nxn::BlockTurnCount(kOrder, greedyMoves);
+    const int beamCount = nxn::BlockTurnCount(kOrder, beamMoves);
+    EXPECT_LE(beamCount, greedyCount) << "cube " << i;
+    greedyTotal += greedyCount;
+    beamTotal += beamCount;
+  }
+  EXPECT_LT(beamTotal, greedyTotal);
+
+  // Even orders keep the greedy pairing, whose last step mends the 3×3×3 view's parity.
+  for (int order : {4, 6}) {
+    const nxn::Geometry& ge = nxn::GeometryOf(order);
+    const Mixed m = MixEdges(order, rng);
+    nxn::Stickers greedy = m.stickers, beam = m.stickers;
+    nxn::MoveList greedyMoves, beamMoves;
+    nxn::PairEdgesBySlices(ge, greedy, m.scheme, greedyMoves);
+    nxn::PairEdgesByBeam(ge, beam, m.scheme, beamMoves);
+    EXPECT_EQ(beamMoves, greedyMoves) << "order " << order;
+  }
+
+  // Already paired: nothing to do.
+  nxn::Stickers solved(g.count);
+  for (int i = 0; i < g.count; ++i) solved[i] = static_cast<std::uint8_t>(g.face[i] + 1);
+  nxn::MoveList none;
+  nxn::PairEdgesByBeam(g, solved, nxn::Scheme{1, 2, 3, 4, 5, 6}, none);
+  EXPECT_TRUE(none.empty());
 }
 
 }  // namespace

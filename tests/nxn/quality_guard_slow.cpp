@@ -24,11 +24,11 @@ struct Guard {
 // for the rest of the process.
 constexpr Guard kGuards[] = {
     {4, 6, 72.67, false},
-    {5, 4, 117.75, false},
+    {5, 4, 111.75, false},
     {6, 4, 269, false},
     {7, 1, 472, false},
     {4, 6, 68.33, true},
-    {5, 4, 112.00, true},
+    {5, 4, 106.00, true},
 };
 
 class QualityGuard : public ::testing::TestWithParam<Guard> {};

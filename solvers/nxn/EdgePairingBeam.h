@@ -1,0 +1,33 @@
+#pragma once
+// Edge pairing by a beam search over the slice brackets and wing 3-cycles.
+//
+// The greedy pairing takes the step that pairs the most pieces per block turn
+// and never looks back; its early choices decide what the last edges cost. The
+// beam keeps the most promising partial pairings (block turns so far plus an
+// estimate for the pieces still apart), grows each by its best few steps, and
+// keeps the shortest that pairs every edge. Brackets keep the centres solved
+// and the wing orbits even, as the greedy pairing's do.
+#include <cstddef>
+
+#include "solvers/nxn/NxNGeometry.h"
+#include "solvers/nxn/NxNMoves.h"
+#include "solvers/nxn/NxNValidate.h"
+
+namespace nxn {
+
+// On random 5×5×5 cubes eight by eight makes whole solutions about 7 block
+// turns shorter than the greedy pairing for about a third more time per
+// solve; wider beams gain little more.
+struct PairingBeam {
+  std::size_t width = 8;  // partial pairings kept after each step
+  std::size_t branch = 8;  // steps tried from each
+};
+
+// Pairs the edges of a cube whose centres are solved and whose wing orbits
+// are even, appending the moves: the shorter of the beam's pairing and the
+// greedy pairing (PairEdgesBySlices), so never longer than the latter. At
+// even orders it is the greedy pairing.
+void PairEdgesByBeam(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves,
+                     const PairingBeam& beam = {});
+
+}  // namespace nxn
