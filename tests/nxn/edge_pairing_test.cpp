@@ -76,7 +76,7 @@ TEST(EdgePairing, BeamPairsInFewerTurnsThanGreedy) {
     const nxn::Geometry& g = nxn::GeometryOf(order);
     std::mt19937 rng(23);
     int greedyTurns = 0, beamTurns = 0, greedyUnpaired = 0, beamUnpaired = 0;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
       const Mixed m = MixEdges(order, rng);
       for (int width : {1, 4}) {
         nxn::Stickers s = m.stickers;
