@@ -19,6 +19,7 @@
 #include "solvers/nxn/BigCubeCentres.h"
 #include "solvers/nxn/CentrePhases.h"
 #include "solvers/nxn/Centres555.h"
+#include "solvers/nxn/EdgePhases444.h"
 #include "solvers/nxn/NxNGeometry.h"
 #include "solvers/nxn/NxNLibrary.h"
 #include "solvers/nxn/NxNReduce.h"
@@ -237,5 +238,51 @@ BENCHMARK(BM_SolveUniform)
     ->Args({5, 50, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+// The 4×4×4 phase reduction alone on uniformly random cubes: how many it
+// reduces, the mean block turns of its shortest reduction (each replayed and
+// checked) and its CPU time per cube; the tables are built outside the measurement.
+void BM_EdgePhases444(benchmark::State& state) {
+  const int cubes = static_cast<int>(state.range(0));
+  const nxn::Geometry& g = nxn::GeometryOf(4);
+  std::mt19937 rng(4242 + 4);
+  std::vector<nxn::Stickers> inputs;
+  std::vector<nxn::Scheme> schemes;
+  for (int i = 0; i < cubes; ++i) {
+    const std::string faces = UniformSolverFaces(4, rng);
+    inputs.emplace_back(faces.begin(), faces.end());
+    schemes.emplace_back();
+    nxn::Validate(g, inputs.back(), schemes.back());
+  }
+  if (!nxn::EdgePhaseTablesReady444()) {
+    state.SkipWithError("tables could not be built");
+    return;
+  }
+  state.counters["table_mb"] = static_cast<double>(nxn::EdgePhaseTableBytes444()) / 1e6;
+  for (auto _ : state) {
+    double reduced = 0, blocks = 0, cpu = 0, mostCpu = 0, wrong = 0;
+    for (int i = 0; i < cubes; ++i) {
+      const double start = CpuSeconds();
+      const auto found = nxn::ReduceByEdgePhases444(g, inputs[i], schemes[i]);
+      const double spent = CpuSeconds() - start;
+      cpu += spent;
+      mostCpu = std::max(mostCpu, spent);
+      if (found.empty()) continue;
+      nxn::Stickers s = inputs[i];
+      for (nxn::MoveCode m : found.front().moves) nxn::ApplyTurn(g, s, nxn::AxisOf(m), nxn::LayerOf(m), nxn::AmountOf(m));
+      nxn::Scheme shown{};
+      for (int f = 0; f < 6; ++f) shown[f] = s[f * 16 + 5];
+      wrong += nxn::OuterParity(g, s, shown) != 0;
+      ++reduced;
+      blocks += nxn::BlockTurnCount(4, found.front().moves);
+    }
+    state.counters["reduced"] = reduced;
+    state.counters["wrong"] = wrong;
+    state.counters["mean_blocks"] = reduced > 0 ? blocks / reduced : 0;
+    state.counters["cpu_ms"] = cpu / cubes * 1e3;
+    state.counters["max_cpu_ms"] = mostCpu * 1e3;
+  }
+}
+BENCHMARK(BM_EdgePhases444)->Arg(10)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

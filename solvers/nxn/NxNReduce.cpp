@@ -8,6 +8,7 @@
 #include "solvers/nxn/BigCubeCentres.h"
 #include "solvers/nxn/Centres555.h"
 #include "solvers/nxn/Centres444.h"
+#include "solvers/nxn/EdgePhases444.h"
 #include "solvers/nxn/CentrePhases.h"
 #include "solvers/nxn/EdgePairing.h"
 #include "solvers/nxn/EdgePairingBeam.h"
@@ -527,6 +528,19 @@ std::vector<Reduction> ReduceAfterXCentres(const Geometry& g, const Stickers& s,
 }  // namespace
 
 std::vector<Reduction> Reductions(const Geometry& g, const Stickers& s, const Scheme& scheme) {
+  // At order 4 the three searched phases, where their tables can be had and
+  // they find a reduction; else the centre phases and edge pairing below.
+  // A cube with a third of its centres home was turned only lightly: the
+  // centre phases and edge pairing are quick and short there, while the
+  // searched phases spend long on edges that are nearly paired.
+  if (g.n == 4) {
+    int home = 0;
+    for (int c : g.centres) home += s[c] == scheme[g.face[c]];
+    if (3 * home < static_cast<int>(g.centres.size())) {
+      auto searched = ReduceByEdgePhases444(g, s, scheme);
+      if (!searched.empty()) return searched;
+    }
+  }
   if (HasCentrePhases(g.n) || HasCentres555(g.n)) {
     auto phased = ReduceByPhases(g, s, scheme);
     if (!phased.empty()) return phased;

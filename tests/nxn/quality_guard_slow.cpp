@@ -23,11 +23,11 @@ struct Guard {
 // The figures with the fast engine come last: once loaded, its tables stay
 // for the rest of the process.
 constexpr Guard kGuards[] = {
-    {4, 6, 72.67, false},
+    {4, 6, 63.50, false},
     {5, 4, 111.75, false},
     {6, 4, 269, false},
     {7, 1, 472, false},
-    {4, 6, 68.33, true},
+    {4, 6, 58.83, true},
     {5, 4, 106.00, true},
 };
 
