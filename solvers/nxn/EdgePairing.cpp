@@ -17,15 +17,19 @@ struct Member {
   int first, second;
 };
 
+// Where a piece of an edge slot comes from when a bracket is done.
+struct PieceMove {
+  std::uint8_t slot, member, fromSlot, fromMember;
+  bool flipped;  // its first sticker comes from the source's second
+};
+
 struct Bracket {
   MoveList moves;
   int sliceTurns = 0;  // moves of S at the start (0 for a wing 3-cycle)
   int cost = 0;
   std::vector<std::array<int, 2>> transfers;  // edge sticker ← sticker its content comes from
   std::vector<int> slots;                     // slots whose pieces change
-  // For each member of each of `slots` in turn, the stickers its two
-  // stickers' contents come from: a slot's score afterwards is read from them.
-  std::vector<std::uint16_t> sources;
+  std::vector<PieceMove> pieces;              // the pieces that move, by slot
 };
 
 struct Pairing {
@@ -113,18 +117,31 @@ std::unique_ptr<Pairing> Build(int order) {
     b.slots.erase(std::unique(b.slots.begin(), b.slots.end()), b.slots.end());
     p->cycles.push_back(std::move(b));
   }
-  std::vector<std::uint16_t> from(g.count);
-  for (int i = 0; i < g.count; ++i) from[i] = static_cast<std::uint16_t>(i);
-  for (auto* list : {&p->brackets, &p->innerBrackets, &p->cycles})
-    for (Bracket& b : *list) {
-      for (const auto& x : b.transfers) from[x[0]] = static_cast<std::uint16_t>(x[1]);
-      for (int k : b.slots)
-        for (const Member& m : p->slots[k]) b.sources.insert(b.sources.end(), {from[m.first], from[m.second]});
-      for (const auto& x : b.transfers) from[x[0]] = static_cast<std::uint16_t>(x[0]);
-    }
   for (int axis = 0; axis < 3; ++axis)
     for (int layer : {0, n - 1})
       for (int amount = 1; amount <= 3; ++amount) p->setups.push_back(MakeMove(axis, layer, amount));
+  // The same transfers piece by piece, which is how candidates are weighed.
+  std::vector<int> memberOf(g.count, -1);  // slot * 8 + member, + 128 for a second sticker
+  for (size_t k = 0; k < p->slots.size(); ++k)
+    for (size_t j = 0; j < p->slots[k].size(); ++j) {
+      memberOf[p->slots[k][j].first] = static_cast<int>(k * 8 + j);
+      memberOf[p->slots[k][j].second] = static_cast<int>(k * 8 + j + 128);
+    }
+  std::vector<int> from(g.count);
+  for (auto* list : {&p->brackets, &p->innerBrackets, &p->cycles})
+    for (Bracket& b : *list) {
+      for (int i = 0; i < g.count; ++i) from[i] = i;
+      for (const auto& x : b.transfers) from[x[0]] = x[1];
+      for (int k : b.slots)
+        for (size_t j = 0; j < p->slots[k].size(); ++j) {
+          const int first = p->slots[k][j].first;
+          if (from[first] == first) continue;
+          const int src = memberOf[from[first]];
+          b.pieces.push_back({static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(j),
+                              static_cast<std::uint8_t>((src & 127) / 8), static_cast<std::uint8_t>(src % 8),
+                              src >= 128});
+        }
+    }
   return p;
 }
 
@@ -135,12 +152,9 @@ const Pairing& PairingOf(int order) {
   return *built[order];
 }
 
-// How many pieces of a slot already agree: at odd orders those that show the
-// middle edge's colours (the last member), else the most that show one pair.
-// `colour` reads a sticker.
-using Pairs = std::array<int, 8>;  // the colours of a slot's pieces, one number each
-
-int ScoreOfPairs(const Pairs& pair, int k, bool middleLast) {
+// How many of a slot's `k` pieces, given as colour codes, agree: at odd
+// orders those equal to the middle edge (the last), else the most alike.
+int Agreement(const int* pair, int k, bool middleLast) {
   int best = 0;
   for (int i = middleLast ? k - 1 : 0; i < k; ++i) {
     int same = 0;
@@ -150,12 +164,21 @@ int ScoreOfPairs(const Pairs& pair, int k, bool middleLast) {
   return best;
 }
 
+// How many pieces of a slot already agree: at odd orders those that show the
+// middle edge's colours (the last member), else the most that show one pair.
+// `colour` reads a sticker.
 template <class Colour>
 int SlotScore(const std::vector<Member>& members, bool middleLast, const Colour& colour) {
-  Pairs pair{};
+  std::array<int, 8> pair{};
   const int k = static_cast<int>(members.size());
   for (int i = 0; i < k; ++i) pair[i] = colour(members[i].first) * 16 + colour(members[i].second);
-  return ScoreOfPairs(pair, k, middleLast);
+  int best = 0;
+  for (int i = middleLast ? k - 1 : 0; i < k; ++i) {
+    int same = 0;
+    for (int j = 0; j < k; ++j) same += pair[j] == pair[i];
+    best = std::max(best, same);
+  }
+  return best;
 }
 
 // Even orders: swaps two paired edges (the 3×3×3 view's permutation parity
@@ -176,6 +199,13 @@ MoveList SwapTwoEdges(int n) {
   innerR();
   upperHalf();
   return out;
+}
+
+int UnpairedEdgesOf(const Pairing& p, const Geometry& g, const Stickers& s) {
+  int unpaired = 0;
+  for (const auto& members : p.slots)
+    unpaired += SlotScore(members, g.n % 2 == 1, [&](int i) { return s[i]; }) != static_cast<int>(members.size());
+  return unpaired;
 }
 
 int TotalScore(const Pairing& p, bool odd, const Stickers& s) {
@@ -224,15 +254,148 @@ MoveList Extend(const Geometry& g, const Pairing& p, const Stickers& s, MoveList
   return step;
 }
 
+// One candidate step: an optional setup turn (index into `setups`) and a
+// bracket or wing 3-cycle, with the pieces it pairs and its block turns.
+struct Step {
+  int setup = -1;
+  const Bracket* bracket = nullptr;
+  int gain = 0;
+  int cost = 1;
+};
+
+// The `keep` steps that pair the most pieces per block turn, best first; on
+// equal rates the one met first stays ahead.
+std::vector<Step> BestSteps(const Geometry& g, const Pairing& p, const Stickers& s, size_t keep) {
+  std::vector<Step> best;
+  const bool odd = g.n % 2 == 1;
+  const size_t slotCount = p.slots.size();
+  auto better = [](const Step& a, const Step& b) { return a.gain * b.cost > b.gain * a.cost; };
+  // Each piece as its two colours, first sticker in the high byte.
+  std::vector<std::array<int, 8>> code(slotCount);
+  std::vector<int> score(slotCount);
+  for (int setup = -2; setup < static_cast<int>(p.setups.size()); ++setup) {
+    Stickers t = s;
+    if (setup >= 0) ApplyTurn(g, t, AxisOf(p.setups[setup]), LayerOf(p.setups[setup]), AmountOf(p.setups[setup]));
+    for (size_t k = 0; k < slotCount; ++k) {
+      for (size_t j = 0; j < p.slots[k].size(); ++j) code[k][j] = t[p.slots[k][j].first] * 256 + t[p.slots[k][j].second];
+      score[k] = Agreement(code[k].data(), static_cast<int>(p.slots[k].size()), odd);
+    }
+    auto weigh = [&](const std::vector<Bracket>& candidates) {
+      for (const Bracket& b : candidates) {
+        // Only a slot that is not yet paired can gain.
+        if (std::all_of(b.slots.begin(), b.slots.end(),
+                        [&](int k) { return score[k] == static_cast<int>(p.slots[k].size()); }))
+          continue;
+        int gain = 0;
+        for (size_t i = 0; i < b.pieces.size();) {
+          const int k = b.pieces[i].slot;
+          std::array<int, 8> after = code[k];
+          for (; i < b.pieces.size() && b.pieces[i].slot == k; ++i) {
+            const PieceMove& m = b.pieces[i];
+            const int c = code[m.fromSlot][m.fromMember];
+            after[m.member] = m.flipped ? (c & 255) * 256 + (c >> 8) : c;
+          }
+          gain += Agreement(after.data(), static_cast<int>(p.slots[k].size()), odd) - score[k];
+        }
+        if (gain <= 0) continue;
+        const Step step{setup < 0 ? -1 : setup, &b, gain, b.cost + (setup >= 0 ? 1 : 0)};
+        if (best.size() == keep && !better(step, best.back())) continue;
+        auto at = std::upper_bound(best.begin(), best.end(), step, better);
+        best.insert(at, step);
+        if (best.size() > keep) best.pop_back();
+      }
+    };
+    weigh(setup == -2 ? p.cycles : p.brackets);
+    if (setup == -1) weigh(p.innerBrackets);
+  }
+  return best;
+}
+
+// The moves of a step, its bracket extended while that pays.
+MoveList StepMoves(const Geometry& g, const Pairing& p, const Stickers& s, const Step& chosen) {
+  MoveList step;
+  if (chosen.setup >= 0) step.push_back(p.setups[chosen.setup]);
+  step.insert(step.end(), chosen.bracket->moves.begin(), chosen.bracket->moves.end());
+  if (chosen.bracket->sliceTurns > 0) step = Extend(g, p, s, step, chosen.bracket->sliceTurns, chosen.gain);
+  return step;
+}
+
+// Even orders: a fully paired cube whose 3×3×3 view has odd permutation
+// parity gets two edges swapped.
+void FixEvenParity(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves) {
+  if (g.n % 2 == 0 && UnpairedEdgesOf(PairingOf(g.n), g, s) == 0 && (OuterParity(g, s, scheme) & 1)) {
+    const MoveList swap = SwapTwoEdges(g.n);
+    for (MoveCode m : swap) ApplyTurn(g, s, AxisOf(m), LayerOf(m), AmountOf(m));
+    moves.insert(moves.end(), swap.begin(), swap.end());
+  }
+}
+
+// A beam of partly paired cubes: each round every cube in it takes each of
+// its few best steps, and the `width` children that look closest to a short
+// finish (block turns so far plus an estimate per piece still to pair) go
+// on. A cube with no gaining step is finished; the finished one with the
+// fewest block turns, counting what its unpaired pieces will still cost,
+// wins. Greedy pairing takes the first step of each round that looks best
+// alone; a good pairing often starts with a step that looks second best.
+void PairByBeam(const Geometry& g, const Pairing& p, Stickers& s, const Scheme& scheme, MoveList& moves, int width) {
+  constexpr size_t kStepsPerCube = 6;
+  constexpr int kTurnsPerPiece = 3;  // rough block turns to pair one piece, for ranking
+  // A piece the brackets leave is paired by wing 3-cycles afterwards, at
+  // several times the price.
+  constexpr int kTurnsPerLeftPiece = 10;
+  const bool odd = g.n % 2 == 1;
+  int whole = 0;
+  for (const auto& members : p.slots) whole += static_cast<int>(members.size());
+  struct Node {
+    Stickers s;
+    MoveList moves;
+    int cost = 0;
+    int missing = 0;  // pieces not yet agreeing with their slot
+    int Estimate() const { return cost + kTurnsPerPiece * missing; }
+  };
+  auto missingOf = [&](const Stickers& t) { return whole - TotalScore(p, odd, t); };
+  std::vector<Node> beam{{s, {}, 0, missingOf(s)}};
+  Node done;
+  bool haveDone = false;
+  auto finish = [&](Node n) {
+    FixEvenParity(g, n.s, scheme, n.moves);
+    n.cost = BlockTurnCount(g.n, n.moves);
+    if (!haveDone || n.cost + kTurnsPerLeftPiece * n.missing < done.cost + kTurnsPerLeftPiece * done.missing) {
+      done = std::move(n);
+      haveDone = true;
+    }
+  };
+  while (!beam.empty()) {
+    std::vector<Node> children;
+    for (const Node& node : beam) {
+      const std::vector<Step> steps = BestSteps(g, p, node.s, kStepsPerCube);
+      if (steps.empty()) finish(node);
+      for (const Step& step : steps) {
+        Node child{node.s, node.moves, 0, 0};
+        const MoveList m = StepMoves(g, p, node.s, step);
+        for (MoveCode c : m) ApplyTurn(g, child.s, AxisOf(c), LayerOf(c), AmountOf(c));
+        child.moves.insert(child.moves.end(), m.begin(), m.end());
+        child.cost = BlockTurnCount(g.n, child.moves);
+        child.missing = missingOf(child.s);
+        children.push_back(std::move(child));
+      }
+    }
+    std::stable_sort(children.begin(), children.end(),
+                     [](const Node& a, const Node& b) { return a.Estimate() < b.Estimate(); });
+    beam.clear();
+    for (Node& child : children) {
+      if (static_cast<int>(beam.size()) == width) break;
+      if (std::any_of(beam.begin(), beam.end(), [&](const Node& b) { return b.s == child.s; })) continue;
+      beam.push_back(std::move(child));
+    }
+  }
+  s = std::move(done.s);
+  moves.insert(moves.end(), done.moves.begin(), done.moves.end());
+}
+
 }  // namespace
 
-int UnpairedEdges(const Geometry& g, const Stickers& s) {
-  const Pairing& p = PairingOf(g.n);
-  int unpaired = 0;
-  for (const auto& members : p.slots)
-    unpaired += SlotScore(members, g.n % 2 == 1, [&](int i) { return s[i]; }) != static_cast<int>(members.size());
-  return unpaired;
-}
+int UnpairedEdges(const Geometry& g, const Stickers& s) { return UnpairedEdgesOf(PairingOf(g.n), g, s); }
 
 int AgreeingEdgePieces(const Geometry& g, const Stickers& s) { return TotalScore(PairingOf(g.n), g.n % 2 == 1, s); }
 
@@ -244,69 +407,25 @@ int EdgePieces(const Geometry& g) {
 
 std::vector<PairingStep> PairingSteps(const Geometry& g, const Stickers& s, size_t most) {
   const Pairing& p = PairingOf(g.n);
-  struct Found {
-    int gain, cost, setup;
-    const Bracket* bracket;
-    size_t order;
-  };
-  std::vector<Found> found;
-  const bool odd = g.n % 2 == 1;
-  for (int setup = -2; setup < static_cast<int>(p.setups.size()); ++setup) {
-    Stickers t = s;
-    if (setup >= 0) ApplyTurn(g, t, AxisOf(p.setups[setup]), LayerOf(p.setups[setup]), AmountOf(p.setups[setup]));
-    std::vector<int> score(p.slots.size());
-    for (size_t k = 0; k < p.slots.size(); ++k) score[k] = SlotScore(p.slots[k], g.n % 2 == 1, [&](int i) { return t[i]; });
-    auto weigh = [&](const std::vector<Bracket>& candidates) {
-      for (const Bracket& b : candidates) {
-        // Only a slot that is not yet paired can gain.
-        if (std::all_of(b.slots.begin(), b.slots.end(),
-                        [&](int k) { return score[k] == static_cast<int>(p.slots[k].size()); }))
-          continue;
-        const std::uint16_t* from = b.sources.data();
-        int gain = 0;
-        for (int k : b.slots) {
-          Pairs pair;
-          const int size = static_cast<int>(p.slots[k].size());
-          for (int j = 0; j < size; ++j, from += 2) pair[j] = t[from[0]] * 16 + t[from[1]];
-          gain += ScoreOfPairs(pair, size, odd) - score[k];
-        }
-        if (gain > 0) found.push_back({gain, b.cost + (setup >= 0 ? 1 : 0), setup, &b, found.size()});
-      }
-    };
-    weigh(setup == -2 ? p.cycles : p.brackets);
-    if (setup == -1) weigh(p.innerBrackets);
-  }
-  // Most pieces per block turn first; among equals the one found first.
-  auto better = [](const Found& a, const Found& b) { return a.gain * b.cost > b.gain * a.cost; };
-  const size_t keep = std::min(most, found.size());
-  std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(keep), found.end(),
-                    [&](const Found& a, const Found& b) {
-                      return better(a, b) || (!better(b, a) && a.order < b.order);
-                    });
   std::vector<PairingStep> out;
-  for (size_t k = 0; k < keep; ++k) {
-    const Found& f = found[k];
-    MoveList step;
-    if (f.setup >= 0) step.push_back(p.setups[f.setup]);
-    step.insert(step.end(), f.bracket->moves.begin(), f.bracket->moves.end());
-    if (f.bracket->sliceTurns > 0) step = Extend(g, p, s, step, f.bracket->sliceTurns, f.gain);
-    out.push_back({std::move(step)});
-  }
+  for (const Step& step : BestSteps(g, p, s, most)) out.push_back({StepMoves(g, p, s, step)});
   return out;
 }
 
-void PairEdgesBySlices(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves) {
+void PairEdgesBySlices(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves, int width) {
+  const Pairing& p = PairingOf(g.n);
+  if (width > 1) {
+    PairByBeam(g, p, s, scheme, moves, width);
+    return;
+  }
   for (;;) {
-    const auto steps = PairingSteps(g, s, 1);
+    const std::vector<Step> steps = BestSteps(g, p, s, 1);
     if (steps.empty()) break;
-    for (MoveCode m : steps[0].moves) ApplyTurn(g, s, AxisOf(m), LayerOf(m), AmountOf(m));
-    moves.insert(moves.end(), steps[0].moves.begin(), steps[0].moves.end());
+    const MoveList step = StepMoves(g, p, s, steps[0]);
+    for (MoveCode m : step) ApplyTurn(g, s, AxisOf(m), LayerOf(m), AmountOf(m));
+    moves.insert(moves.end(), step.begin(), step.end());
   }
-  if (g.n % 2 == 0 && UnpairedEdges(g, s) == 0 && (OuterParity(g, s, scheme) & 1)) {
-    const MoveList swap = SwapTwoEdges(g.n);
-    for (MoveCode m : swap) ApplyTurn(g, s, AxisOf(m), LayerOf(m), AmountOf(m));
-    moves.insert(moves.end(), swap.begin(), swap.end());
-  }
+  FixEvenParity(g, s, scheme, moves);
 }
 
 }  // namespace nxn

@@ -325,7 +325,8 @@ std::vector<std::array<std::uint8_t, 2>> AssignEdges(const Geometry& g, const St
   return out;
 }
 
-bool PairEdges(const Geometry& g, const Library& lib, Stickers& s, const Scheme& scheme, MoveList& moves) {
+bool PairEdges(const Geometry& g, const Library& lib, Stickers& s, const Scheme& scheme, MoveList& moves,
+               int width = 1) {
   std::vector<EdgeSlot> slots;
   std::vector<int> slotOfKey(36, -1);
   for (const auto& w : g.wings) {
@@ -346,7 +347,7 @@ bool PairEdges(const Geometry& g, const Library& lib, Stickers& s, const Scheme&
   if (g.n == 5)
     PairEdgesByBeam(g, s, scheme, moves);
   else
-    PairEdgesBySlices(g, s, scheme, moves);
+    PairEdgesBySlices(g, s, scheme, moves, width);
   // The colours each slot's wings must show on its two faces.
   std::vector<std::array<std::uint8_t, 2>> want(slots.size());
   if (g.n % 2 == 1) {
@@ -387,15 +388,17 @@ bool SolveAllCentres(const Geometry& g, Stickers& s, const Scheme& scheme, MoveL
   return SolveCentres(g, lib, s, scheme, kAllFaces, moves, budget, lookahead);
 }
 
-bool FinishReduction(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves) {
-  if (!PairEdges(g, LibraryOf(g.n), s, scheme, moves)) return false;
+bool FinishReduction(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves, int width = 1) {
+  if (!PairEdges(g, LibraryOf(g.n), s, scheme, moves, width)) return false;
   Simplify(moves);
   return OuterParity(g, s, scheme) == 0;
 }
 
 // FinishReduction from the stickers as they are and after each of the first
-// `starts` − 1 outer turns of a fixed list; the fewest block turns win.
-bool FinishFromOuterTurns(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves, int starts) {
+// `starts` − 1 outer turns of a fixed list; the fewest block turns win. The
+// edges are paired by a beam `width` wide (1: greedy).
+bool FinishFromOuterTurns(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves, int starts,
+                          int width) {
   const int n = g.n;
   const std::array<MoveCode, 6> kFirstTurns = {MakeMove(1, 0, 1), MakeMove(1, 0, 3), MakeMove(0, n - 1, 1),
                                                MakeMove(0, n - 1, 3), MakeMove(2, 0, 1), MakeMove(2, 0, 3)};
@@ -411,7 +414,7 @@ bool FinishFromOuterTurns(const Geometry& g, Stickers& s, const Scheme& scheme, 
       ApplyTurn(g, work, AxisOf(m), LayerOf(m), AmountOf(m));
       trial.push_back(m);
     }
-    if (!FinishReduction(g, work, scheme, trial)) continue;
+    if (!FinishReduction(g, work, scheme, trial, width)) continue;
     const int count = BlockTurnCount(n, trial);
     if (found && count >= bestCount) continue;
     found = true;
@@ -512,10 +515,12 @@ std::vector<Reduction> ReduceAfterXCentres(const Geometry& g, const Stickers& s,
   // little for the time.
   constexpr size_t kLookaheadAfterXByOrder[8] = {0, 0, 0, 0, 0, 0, 4, 1};
   const size_t kLookaheadAfterX = extraTries ? kLookaheadAfterXByOrder[g.n] : 1;
-  // The greedy edge pairing varies by tens of block turns with where it
-  // starts: at 6×6×6 it also starts after each of a few outer turns (which
-  // keep the centres solved), and the shortest goes on.
-  constexpr int kEdgeStartsByOrder[8] = {0, 0, 0, 0, 0, 0, 4, 1};
+  // The greedy edge pairing varies by tens of block turns with its early
+  // steps: at 6×6×6 a beam of four partly paired cubes follows several of
+  // them (about as long to run as four greedy starts, and shorter). At
+  // 7×7×7 the beam gained nothing on random cubes.
+  constexpr int kEdgeStartsByOrder[8] = {0, 0, 0, 0, 0, 0, 1, 1};
+  constexpr int kEdgeBeamByOrder[8] = {0, 0, 0, 0, 0, 0, 4, 1};
   std::vector<std::pair<int, Reduction>> found;
   for (const CentreSolution& c : SolveBigCubeCentres(g, s, scheme, kTrials, extraTries)) {
     Stickers work = s;
@@ -523,7 +528,9 @@ std::vector<Reduction> ReduceAfterXCentres(const Geometry& g, const Stickers& s,
     Reduction r{c.moves, 1, {}};
     if (!SolveAllCentres(g, work, c.target, r.moves, kNoBudget, kLookaheadAfterX)) continue;
     const int centres = static_cast<int>(r.moves.size());
-    if (!FinishFromOuterTurns(g, work, c.target, r.moves, extraTries ? kEdgeStartsByOrder[g.n] : 1)) continue;
+    if (!FinishFromOuterTurns(g, work, c.target, r.moves, extraTries ? kEdgeStartsByOrder[g.n] : 1,
+                              extraTries ? kEdgeBeamByOrder[g.n] : 1))
+      continue;
     const int all = static_cast<int>(r.moves.size());
     r.stages = {{"centres", std::min(centres, all)}, {"edges", all - std::min(centres, all)}};
     found.emplace_back(BlockTurnCount(g.n, r.moves), std::move(r));
