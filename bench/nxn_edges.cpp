@@ -8,6 +8,7 @@
 #include <random>
 
 #include "solvers/nxn/EdgePairing.h"
+#include "solvers/nxn/EdgePairingBeam.h"
 #include "solvers/nxn/NxNLibrary.h"
 
 namespace {
@@ -40,7 +41,7 @@ double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 void BM_PairEdges(benchmark::State& state) {
   const int order = static_cast<int>(state.range(0));
   const int cubes = static_cast<int>(state.range(1));
-  const int width = static_cast<int>(state.range(2));
+  const size_t width = static_cast<size_t>(state.range(2));
   const nxn::Geometry& g = nxn::GeometryOf(order);
   std::mt19937 rng(500 + order);
   std::vector<Mixed> inputs;
@@ -51,7 +52,10 @@ void BM_PairEdges(benchmark::State& state) {
       nxn::Stickers s = m.stickers;
       nxn::MoveList moves;
       const double start = CpuSeconds();
-      nxn::PairEdgesBySlices(g, s, m.scheme, moves, width);
+      if (width == 1)
+        nxn::PairEdgesBySlices(g, s, m.scheme, moves);
+      else
+        nxn::PairEdgesByBeam(g, s, m.scheme, moves, {width, 6});
       cpu += CpuSeconds() - start;
       turns += nxn::BlockTurnCount(order, moves);
       unpaired += nxn::UnpairedEdges(g, s);
@@ -62,7 +66,7 @@ void BM_PairEdges(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PairEdges)
-    ->ArgsProduct({{6, 7}, {20}, {1, 4, 8, 16}})
+    ->ArgsProduct({{5, 6, 7}, {20}, {1, 4, 8}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

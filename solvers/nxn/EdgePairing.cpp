@@ -322,78 +322,15 @@ MoveList StepMoves(const Geometry& g, const Pairing& p, const Stickers& s, const
 
 // Even orders: a fully paired cube whose 3×3×3 view has odd permutation
 // parity gets two edges swapped.
-void FixEvenParity(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves) {
+}  // namespace
+
+void SwapEdgesForEvenParity(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves) {
   if (g.n % 2 == 0 && UnpairedEdgesOf(PairingOf(g.n), g, s) == 0 && (OuterParity(g, s, scheme) & 1)) {
     const MoveList swap = SwapTwoEdges(g.n);
     for (MoveCode m : swap) ApplyTurn(g, s, AxisOf(m), LayerOf(m), AmountOf(m));
     moves.insert(moves.end(), swap.begin(), swap.end());
   }
 }
-
-// A beam of partly paired cubes: each round every cube in it takes each of
-// its few best steps, and the `width` children that look closest to a short
-// finish (block turns so far plus an estimate per piece still to pair) go
-// on. A cube with no gaining step is finished; the finished one with the
-// fewest block turns, counting what its unpaired pieces will still cost,
-// wins. Greedy pairing takes the first step of each round that looks best
-// alone; a good pairing often starts with a step that looks second best.
-void PairByBeam(const Geometry& g, const Pairing& p, Stickers& s, const Scheme& scheme, MoveList& moves, int width) {
-  constexpr size_t kStepsPerCube = 6;
-  constexpr int kTurnsPerPiece = 3;  // rough block turns to pair one piece, for ranking
-  // A piece the brackets leave is paired by wing 3-cycles afterwards, at
-  // several times the price.
-  constexpr int kTurnsPerLeftPiece = 10;
-  const bool odd = g.n % 2 == 1;
-  int whole = 0;
-  for (const auto& members : p.slots) whole += static_cast<int>(members.size());
-  struct Node {
-    Stickers s;
-    MoveList moves;
-    int cost = 0;
-    int missing = 0;  // pieces not yet agreeing with their slot
-    int Estimate() const { return cost + kTurnsPerPiece * missing; }
-  };
-  auto missingOf = [&](const Stickers& t) { return whole - TotalScore(p, odd, t); };
-  std::vector<Node> beam{{s, {}, 0, missingOf(s)}};
-  Node done;
-  bool haveDone = false;
-  auto finish = [&](Node n) {
-    FixEvenParity(g, n.s, scheme, n.moves);
-    n.cost = BlockTurnCount(g.n, n.moves);
-    if (!haveDone || n.cost + kTurnsPerLeftPiece * n.missing < done.cost + kTurnsPerLeftPiece * done.missing) {
-      done = std::move(n);
-      haveDone = true;
-    }
-  };
-  while (!beam.empty()) {
-    std::vector<Node> children;
-    for (const Node& node : beam) {
-      const std::vector<Step> steps = BestSteps(g, p, node.s, kStepsPerCube);
-      if (steps.empty()) finish(node);
-      for (const Step& step : steps) {
-        Node child{node.s, node.moves, 0, 0};
-        const MoveList m = StepMoves(g, p, node.s, step);
-        for (MoveCode c : m) ApplyTurn(g, child.s, AxisOf(c), LayerOf(c), AmountOf(c));
-        child.moves.insert(child.moves.end(), m.begin(), m.end());
-        child.cost = BlockTurnCount(g.n, child.moves);
-        child.missing = missingOf(child.s);
-        children.push_back(std::move(child));
-      }
-    }
-    std::stable_sort(children.begin(), children.end(),
-                     [](const Node& a, const Node& b) { return a.Estimate() < b.Estimate(); });
-    beam.clear();
-    for (Node& child : children) {
-      if (static_cast<int>(beam.size()) == width) break;
-      if (std::any_of(beam.begin(), beam.end(), [&](const Node& b) { return b.s == child.s; })) continue;
-      beam.push_back(std::move(child));
-    }
-  }
-  s = std::move(done.s);
-  moves.insert(moves.end(), done.moves.begin(), done.moves.end());
-}
-
-}  // namespace
 
 int UnpairedEdges(const Geometry& g, const Stickers& s) { return UnpairedEdgesOf(PairingOf(g.n), g, s); }
 
@@ -412,12 +349,8 @@ std::vector<PairingStep> PairingSteps(const Geometry& g, const Stickers& s, size
   return out;
 }
 
-void PairEdgesBySlices(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves, int width) {
+void PairEdgesBySlices(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves) {
   const Pairing& p = PairingOf(g.n);
-  if (width > 1) {
-    PairByBeam(g, p, s, scheme, moves, width);
-    return;
-  }
   for (;;) {
     const std::vector<Step> steps = BestSteps(g, p, s, 1);
     if (steps.empty()) break;
@@ -425,7 +358,7 @@ void PairEdgesBySlices(const Geometry& g, Stickers& s, const Scheme& scheme, Mov
     for (MoveCode m : step) ApplyTurn(g, s, AxisOf(m), LayerOf(m), AmountOf(m));
     moves.insert(moves.end(), step.begin(), step.end());
   }
-  FixEvenParity(g, s, scheme, moves);
+  SwapEdgesForEvenParity(g, s, scheme, moves);
 }
 
 }  // namespace nxn

@@ -20,10 +20,12 @@ namespace nxn {
 
 // Pairs edges on a cube whose centres are solved and whose wing orbits are
 // even; appends the moves. At even orders a fully paired cube whose 3×3×3
-// view has odd permutation parity then gets two edges swapped. With `width`
-// above 1 a beam of that many partly paired cubes is followed instead of the
-// single greedy path (slower, usually shorter).
-void PairEdgesBySlices(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves, int width = 1);
+// view has odd permutation parity then gets two edges swapped.
+void PairEdgesBySlices(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves);
+
+// At even orders, where a fully paired cube's 3×3×3 view has odd permutation
+// parity, swaps two edges (appending the moves); otherwise does nothing.
+void SwapEdgesForEvenParity(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves);
 
 // One pairing step: at most one outer setup turn, then a bracket (with the
 // further X Y X⁻¹ that pay while its slice is turned) or a wing 3-cycle.

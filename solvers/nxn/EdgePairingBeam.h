@@ -5,8 +5,9 @@
 // and never looks back; its early choices decide what the last edges cost. The
 // beam keeps the most promising partial pairings (block turns so far plus an
 // estimate for the pieces still apart), grows each by its best few steps, and
-// keeps the shortest that pairs every edge. Brackets keep the centres solved
-// and the wing orbits even, as the greedy pairing's do.
+// keeps the shortest that pairs every edge (or, where brackets cannot, the one
+// whose block turns and pieces left apart weigh least). Brackets keep the
+// centres solved and the wing orbits even, as the greedy pairing's do.
 #include <cstddef>
 
 #include "solvers/nxn/NxNGeometry.h"
@@ -24,9 +25,10 @@ struct PairingBeam {
 };
 
 // Pairs the edges of a cube whose centres are solved and whose wing orbits
-// are even, appending the moves: the shorter of the beam's pairing and the
-// greedy pairing (PairEdgesBySlices), so never longer than the latter. At
-// even orders it is the greedy pairing.
+// are even, appending the moves: the better of the beam's pairing and the
+// greedy pairing (PairEdgesBySlices), so never worse than the latter. At even
+// orders a fully paired line ends as the greedy one does, with two edges
+// swapped where the 3×3×3 view's parity is odd.
 void PairEdgesByBeam(const Geometry& g, Stickers& s, const Scheme& scheme, MoveList& moves,
                      const PairingBeam& beam = {});
 

@@ -325,6 +325,9 @@ std::vector<std::array<std::uint8_t, 2>> AssignEdges(const Geometry& g, const St
   return out;
 }
 
+// Steps tried from each partial pairing where a 6×6×6 or 7×7×7 is paired by a beam.
+constexpr size_t kBigCubeBeamBranch = 6;
+
 bool PairEdges(const Geometry& g, const Library& lib, Stickers& s, const Scheme& scheme, MoveList& moves,
                int width = 1) {
   std::vector<EdgeSlot> slots;
@@ -346,8 +349,10 @@ bool PairEdges(const Geometry& g, const Library& lib, Stickers& s, const Scheme&
   }
   if (g.n == 5)
     PairEdgesByBeam(g, s, scheme, moves);
+  else if (width > 1)
+    PairEdgesByBeam(g, s, scheme, moves, {static_cast<size_t>(width), kBigCubeBeamBranch});
   else
-    PairEdgesBySlices(g, s, scheme, moves, width);
+    PairEdgesBySlices(g, s, scheme, moves);
   // The colours each slot's wings must show on its two faces.
   std::vector<std::array<std::uint8_t, 2>> want(slots.size());
   if (g.n % 2 == 1) {

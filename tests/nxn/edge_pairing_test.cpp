@@ -43,9 +43,9 @@ bool CentresSolved(const nxn::Geometry& g, const nxn::Stickers& s) {
   return true;
 }
 
-// Greedy (width 1) and a beam of partly paired cubes (width 4) alike.
+// The greedy pairing and a beam of four partly paired cubes alike.
 TEST(EdgePairing, BracketsKeepTheCentresAndNeverLoseAPair) {
-  for (int width : {1, 4}) {
+  for (size_t width : {1, 4}) {
     std::mt19937 rng(11);
     for (int order = 4; order <= 7; ++order)
       for (int i = 0; i < 3; ++i) {
@@ -54,7 +54,10 @@ TEST(EdgePairing, BracketsKeepTheCentresAndNeverLoseAPair) {
         const int before = nxn::UnpairedEdges(g, m.stickers);
         nxn::Stickers replayed = m.stickers;
         nxn::MoveList moves;
-        nxn::PairEdgesBySlices(g, m.stickers, m.scheme, moves, width);
+        if (width == 1)
+          nxn::PairEdgesBySlices(g, m.stickers, m.scheme, moves);
+        else
+          nxn::PairEdgesByBeam(g, m.stickers, m.scheme, moves, {width, 6});
         for (nxn::MoveCode c : moves) nxn::ApplyTurn(g, replayed, nxn::AxisOf(c), nxn::LayerOf(c), nxn::AmountOf(c));
         const std::string where = "order " + std::to_string(order) + ", width " + std::to_string(width);
         EXPECT_EQ(replayed, m.stickers) << "the moves are not what was done, " << where;
@@ -78,10 +81,13 @@ TEST(EdgePairing, BeamPairsInFewerTurnsThanGreedy) {
     int greedyTurns = 0, beamTurns = 0, greedyUnpaired = 0, beamUnpaired = 0;
     for (int i = 0; i < 2; ++i) {
       const Mixed m = MixEdges(order, rng);
-      for (int width : {1, 4}) {
+      for (size_t width : {1, 4}) {
         nxn::Stickers s = m.stickers;
         nxn::MoveList moves;
-        nxn::PairEdgesBySlices(g, s, m.scheme, moves, width);
+        if (width == 1)
+          nxn::PairEdgesBySlices(g, s, m.scheme, moves);
+        else
+          nxn::PairEdgesByBeam(g, s, m.scheme, moves, {width, 6});
         (width == 1 ? greedyTurns : beamTurns) += nxn::BlockTurnCount(order, moves);
         (width == 1 ? greedyUnpaired : beamUnpaired) += nxn::UnpairedEdges(g, s);
       }
@@ -117,17 +123,6 @@ TEST(EdgePairing, BeamPairsLikeTheGreedyPairingInFewerTurns) {
     beamTotal += beamCount;
   }
   EXPECT_LT(beamTotal, greedyTotal);
-
-  // Even orders keep the greedy pairing, whose last step mends the 3×3×3 view's parity.
-  for (int order : {4, 6}) {
-    const nxn::Geometry& ge = nxn::GeometryOf(order);
-    const Mixed m = MixEdges(order, rng);
-    nxn::Stickers greedy = m.stickers, beam = m.stickers;
-    nxn::MoveList greedyMoves, beamMoves;
-    nxn::PairEdgesBySlices(ge, greedy, m.scheme, greedyMoves);
-    nxn::PairEdgesByBeam(ge, beam, m.scheme, beamMoves);
-    EXPECT_EQ(beamMoves, greedyMoves) << "order " << order;
-  }
 
   // Already paired: nothing to do.
   nxn::Stickers solved(g.count);

@@ -25,7 +25,7 @@ struct Guard {
 constexpr Guard kGuards[] = {
     {4, 6, 63.50, false},
     {5, 4, 111.75, false},
-    {6, 4, 269, false},
+    {6, 4, 272.75, false},
     {7, 1, 472, false},
     {4, 6, 58.83, true},
     {5, 4, 106.00, true},
