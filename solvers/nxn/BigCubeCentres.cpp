@@ -5,6 +5,7 @@
 #include <memory>
 #include <unordered_set>
 
+#include "solvers/nxn/CentrePhases.h"
 #include "solvers/nxn/NxNReduce.h"
 #include "solvers/nxn/SharedTables.h"
 #include "solvers/nxn/SlotMasks.h"
@@ -239,25 +240,6 @@ Masks MaskOf(const Tables& t, const Colours& c, std::uint32_t colours) {
     for (int s = 0; s < kMaskSlots; ++s)
       if (colours >> c[k][s] & 1) m[k] |= SlotMask{1} << s;
   return m;
-}
-
-std::uint32_t PairColours(const Scheme& scheme, int pair) {
-  return 1u << scheme[2 * pair] | 1u << scheme[2 * pair + 1];
-}
-
-// A whole-cube turn of `scheme` with pair p on U/D and pair q on L/R (at odd
-// orders the scheme itself).
-Scheme TargetFor(const Geometry& g, const Scheme& scheme, int p, int q) {
-  if (g.n % 2 == 1) return scheme;
-  const int area = g.n * g.n;
-  for (const auto& rot : g.rotation) {
-    Scheme target{};
-    for (int f = 0; f < 6; ++f) target[g.face[rot[f * area]]] = scheme[f];
-    if ((1u << target[kFaceU] | 1u << target[kFaceD]) == PairColours(scheme, p) &&
-        (1u << target[kFaceL] | 1u << target[kFaceR]) == PairColours(scheme, q))
-      return target;
-  }
-  return scheme;
 }
 
 std::uint32_t FirstColours(const Scheme& target) {

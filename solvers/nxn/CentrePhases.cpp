@@ -198,6 +198,17 @@ MoveList CodesOf(const Tables& t, const Path& path) {
   return moves;
 }
 
+struct Partial {
+  Path path1;
+  SlotColours colours;  // after phase 1
+  int pair = 0;         // on U/D
+  int score = 0;
+};
+
+constexpr int kPairLR = 0, kPairUD = 1;
+
+}  // namespace
+
 std::uint32_t PairColours(const Scheme& scheme, int pair) {
   return 1u << scheme[2 * pair] | 1u << scheme[2 * pair + 1];
 }
@@ -216,17 +227,6 @@ Scheme TargetFor(const Geometry& g, const Scheme& scheme, int p, int q) {
   }
   return scheme;  // not reached: every pair placement is some whole-cube turn
 }
-
-struct Partial {
-  Path path1;
-  SlotColours colours;  // after phase 1
-  int pair = 0;         // on U/D
-  int score = 0;
-};
-
-constexpr int kPairLR = 0, kPairUD = 1;
-
-}  // namespace
 
 // Order 5 builds and searches the same way, but its phase 1 bounded by each
 // orbit's table alone runs into millions of nodes: it waits for a table over

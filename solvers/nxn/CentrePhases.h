@@ -48,4 +48,12 @@ std::size_t CentrePhaseTableBytes(int order);
 std::vector<CentreSolution> SolveCentresByPhases(const Geometry& g, const Stickers& s, const Scheme& scheme,
                                                  size_t count);
 
+// The colours of the scheme's opposite-face pair `pair` (faces 2·pair and
+// 2·pair+1), one bit each.
+std::uint32_t PairColours(const Scheme& scheme, int pair);
+
+// A legal colour scheme (a whole-cube turn of `scheme`) with pair p on U/D and
+// pair q on L/R; at odd orders the scheme itself.
+Scheme TargetFor(const Geometry& g, const Scheme& scheme, int p, int q);
+
 }  // namespace nxn

@@ -172,13 +172,7 @@ int SlotScore(const std::vector<Member>& members, bool middleLast, const Colour&
   std::array<int, 8> pair{};
   const int k = static_cast<int>(members.size());
   for (int i = 0; i < k; ++i) pair[i] = colour(members[i].first) * 16 + colour(members[i].second);
-  int best = 0;
-  for (int i = middleLast ? k - 1 : 0; i < k; ++i) {
-    int same = 0;
-    for (int j = 0; j < k; ++j) same += pair[j] == pair[i];
-    best = std::max(best, same);
-  }
-  return best;
+  return Agreement(pair.data(), k, middleLast);
 }
 
 // Even orders: swaps two paired edges (the 3×3×3 view's permutation parity

@@ -8,6 +8,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "solvers/nxn/CentrePhases.h"
 #include "solvers/nxn/SharedTables.h"
 #include "solvers/nxn/SlotMasks.h"
 
@@ -292,23 +293,6 @@ std::unique_ptr<Tables> Build() {
 SharedTables<Tables> gTables;
 
 const Tables* TablesOrNull() { return gTables.Get(0, Build); }
-
-std::uint32_t PairColours(const Scheme& scheme, int pair) {
-  return 1u << scheme[2 * pair] | 1u << scheme[2 * pair + 1];
-}
-
-// A whole-cube turn of `scheme` with pair p on U/D and pair q on L/R.
-Scheme TargetFor(const Geometry& g, const Scheme& scheme, int p, int q) {
-  const int area = g.n * g.n;
-  for (int o = 0; o < 24; ++o) {
-    Scheme target{};
-    for (int f = 0; f < 6; ++f) target[g.face[g.rotation[o][f * area]]] = scheme[f];
-    const std::uint32_t ud = 1u << target[kFaceU] | 1u << target[kFaceD];
-    const std::uint32_t lr = 1u << target[kFaceL] | 1u << target[kFaceR];
-    if (ud == PairColours(scheme, p) && lr == PairColours(scheme, q)) return target;
-  }
-  return scheme;  // not reached: every pair placement is some whole-cube turn
-}
 
 // The colours phase 3 follows: those the goal shows on L, U and F.
 std::uint32_t FirstColours(const Scheme& target) {
